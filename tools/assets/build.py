@@ -1,0 +1,36 @@
+#!/usr/bin/python3
+"""Builds the game's assets from the sources under assets/."""
+
+import argparse
+import importlib
+from pathlib import Path
+
+import jobs
+
+# Each of these modules has `stages(out, work)`: it yields lists of jobs, and a list may use what
+# the lists before it made. One with something to show also has `contact_sheets(out, work, folder)`.
+KINDS = ["heroes", "pictures", "sound", "wording"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("out", type=Path, help="the folder that the game loads from")
+    parser.add_argument("--only", choices=KINDS, action="append", help="build just this kind")
+    parser.add_argument("--contact-sheets", type=Path, metavar="FOLDER",
+                        help="also write overview pictures of what was built")
+    options = parser.parse_args()
+    out = options.out.resolve()
+    work = out.with_name(out.name + "-work")
+
+    built = 0
+    for name in options.only or KINDS:
+        kind = importlib.import_module(name)
+        built += sum(jobs.run(stage) for stage in kind.stages(out, work))
+        if options.contact_sheets and hasattr(kind, "contact_sheets"):
+            options.contact_sheets.mkdir(parents=True, exist_ok=True)
+            kind.contact_sheets(out, work, options.contact_sheets)
+    print(f"assets: {built} rebuilt")
+
+
+if __name__ == "__main__":
+    main()
