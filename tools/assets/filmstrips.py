@@ -70,7 +70,7 @@ def _grid(cells, columns):
 
 def _half():
     """A player's half in outline, below the HP boxes: the pipe, the slot bar and the three slots."""
-    canvas = Image.new("RGB", (HALF[0], HALF[1] + 150), "#3a2a22")
+    canvas = Image.new("RGB", (HALF[0], HALF[1] + 200), "#3a2a22")
     pen = ImageDraw.Draw(canvas)
     boxes = [(0, 0, *HALF, "#7a5540"), (0, 0, HALF[0], 125, "#b9793f"), (0, 340, 100, 460, "#8fa6b5"),
              (15, 480, 270, 505, "#58c322"), *((x, 6, x + 106, 114, "#ffefc9") for x in (266, 379, 492))]
@@ -96,7 +96,7 @@ def strips(skeleton, placed_at):
                 half = _half()
                 skeleton.draw(half, name, time, *placed_at)
                 cell = Image.new("RGB", CELL)
-                cell.paste(half.resize((CELL[0] - 2, CELL[0] - 2), Image.LANCZOS), (1, 20))
+                cell.paste(half.resize((CELL[0] - 2, CELL[1] - 12), Image.LANCZOS), (1, 10))
             else:
                 cell = Image.new("RGB", CELL, MEADOW)
                 skeleton.draw(cell, name, time, 108, 15, scale=0.9)

@@ -134,7 +134,8 @@ def _build(drawing, data, skeleton_file, atlas_file, picture_file):
     atlas_file.write_text(json.dumps({"picture": picture_file.name, "density": density, "regions": regions}))
     skeleton_file.write_text(json.dumps({
         "bones": [{"name": "root"}] + [
-            {"name": name, "parent": bone["parent"], **_offset(bone["at"], pivots[bone["parent"]])}
+            {"name": name, "parent": bone["parent"], **_offset(bone["at"], pivots[bone["parent"]]),
+             "scaleX": bone.get("scale", 1), "scaleY": bone.get("scale", 1)}
             for name, bone in bones.items()],
         "parts": [{"name": part.name, "bone": part.bone, "image": images[part.name],
                    **_offset(part.middle, pivots[part.bone]), "opacity": part.opacity} for part in parts],

@@ -20,7 +20,7 @@ _BONE_PROPERTIES = {
     "scaleX": lambda x: {"scaleX": x},
     "scaleY": lambda y: {"scaleY": y},
     "scale": lambda size: {"scaleX": size, "scaleY": size},
-    "squash": lambda height: {"scaleX": round(2 - height, 3), "scaleY": height},
+    "squash": lambda height: {"scaleX": round(1 + 0.55 * (1 - height), 3), "scaleY": height},
 }
 
 
