@@ -1,0 +1,41 @@
+# A thin front to the presets in CMakePresets.json.
+
+SOURCES = $(shell find src tools tests $(wildcard bench) -name '*.cpp' -o -name '*.h')
+JOBS = $(shell nproc)
+
+.PHONY: all run test sanitized test-sanitized contact-sheets format format-check packages clean
+
+all: packages
+	cmake --preset release
+	cmake --build --preset release
+
+run: packages
+	cmake --preset release
+	cmake --build --preset release --target flockbash game-assets
+	build/flockbash
+
+test: all
+	ctest --preset release -j$(JOBS)
+
+sanitized: all
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+
+test-sanitized: sanitized
+	ctest --preset sanitize -j$(JOBS)
+
+contact-sheets: packages
+	cmake --preset release
+	cmake --build --preset release --target contact-sheets
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+format-check: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/setup/install-packages
+
+clean:
+	rm -rf build

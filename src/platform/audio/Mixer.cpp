@@ -1,0 +1,136 @@
+#include "platform/audio/Mixer.h"
+
+#include "platform/storage/Assets.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <span>
+
+namespace flockbash {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int channelCount = 48;
+/// A sound file any larger is music, which is streamed.
+constexpr std::uintmax_t largestEffectBytes = 200'000;
+/// Long enough that an effect cut short does not click.
+constexpr int stopFadeMilliseconds = 30;
+
+struct MixerDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+/// Turns the whole mix down the moment it would clip, and lets it swell back. Runs on the audio thread.
+void limit(void* state, Uint8* stream, int bytes) {
+    constexpr float ceiling = 0.97f;
+    constexpr float recoveryPerSample = 1 / (0.25f * 2 * sampleRate);
+    float& gain = *static_cast<float*>(state);
+    for (float& sample :
+         std::span(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float))) {
+        gain += (1 - gain) * recoveryPerSample;
+        if (std::abs(sample) * gain > ceiling)
+            gain = ceiling / std::abs(sample);
+        sample *= gain;
+    }
+}
+
+class Mixer final : public Audio {
+public:
+    explicit Mixer(std::filesystem::path folder) : folder_(std::move(folder)) {
+        Mix_AllocateChannels(channelCount);
+        Mix_SetPostMix(limit, &limiterGain_);
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+            if (entry.path().extension() == ".mp3" && entry.file_size(error) <= largestEffectBytes)
+                effects_[entry.path().filename()].reset(Mix_LoadWAV(entry.path().c_str()));
+        }
+    }
+
+    ~Mixer() override {
+        music_.reset();
+        effects_.clear();
+        Mix_SetPostMix(nullptr, nullptr);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    EffectId playEffect(const std::string& file, bool loop) override {
+        const EffectId id = Audio::playEffect(file, loop);
+        auto& effect = effects_[file];
+        if (!effect)
+            effect.reset(Mix_LoadWAV((folder_ / file).c_str()));
+        if (!effect) {
+            reportMissing(file, Mix_GetError());
+        } else if (const int channel = Mix_GroupAvailable(-1); channel >= 0) {
+            // A channel that was faded out may still be turned down.
+            Mix_Volume(channel, effectsVolume_);
+            Mix_PlayChannel(channel, effect.get(), loop ? -1 : 0);
+            playing_.at(static_cast<std::size_t>(channel)) = id;
+        }
+        return id;
+    }
+
+    void stopEffect(EffectId id) override {
+        const auto channel = std::ranges::find(playing_, id);
+        if (id == 0 || channel == playing_.end())
+            return;
+        // A silent channel cannot fade.
+        const int index = static_cast<int>(channel - playing_.begin());
+        if (Mix_FadeOutChannel(index, stopFadeMilliseconds) == 0)
+            Mix_HaltChannel(index);
+    }
+
+    void stopAllEffects() override { Mix_HaltChannel(-1); }
+    void pauseAllEffects() override { Mix_Pause(-1); }
+    void resumeAllEffects() override { Mix_Resume(-1); }
+
+    void playMusic(const std::string& file) override {
+        stopMusic();
+        music_.reset(Mix_LoadMUS((folder_ / file).c_str()));
+        if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0)
+            reportMissing(file, Mix_GetError());
+    }
+
+    void stopMusic() override { music_.reset(); }
+    void pauseMusic() override { Mix_PauseMusic(); }
+    void resumeMusic() override { Mix_ResumeMusic(); }
+
+    void setEffectsVolume(float volume) override {
+        effectsVolume_ = mixerVolume(volume);
+        Mix_Volume(-1, effectsVolume_);
+    }
+    void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects_;
+    std::unique_ptr<Mix_Music, MixerDeleter> music_;
+    /// By channel.
+    std::array<EffectId, channelCount> playing_{};
+    int effectsVolume_ = MIX_MAX_VOLUME;
+    float limiterGain_ = 1;
+};
+
+} // namespace
+
+std::unique_ptr<Audio> openMixer(const std::filesystem::path& folder) {
+    // Mixing in floats leaves the limiter something to work with when many effects add up.
+    constexpr int bufferSamples = 512;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, 2, bufferSamples, nullptr, 0) == 0)
+        return std::make_unique<Mixer>(folder);
+    std::cerr << "playing without sound: " << Mix_GetError() << '\n';
+    return std::make_unique<Audio>();
+}
+
+} // namespace flockbash

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/actions/Scheduler.h"
+#include "platform/host/HostBridge.h"
+#include "platform/render/Caches.h"
+#include "platform/scene/Director.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/text/Font.h"
+
+#include <set>
+
+namespace flockbash {
+
+/// Owns the services behind director(), scheduler(), the caches and the rest. A host makes one before
+/// it starts the game; only one exists at a time.
+class Platform {
+    /// The first member, so that the services can reach each other while they are torn down.
+    struct Registration {
+        explicit Registration(Platform* platform);
+        ~Registration();
+    } registration_{this};
+
+public:
+    explicit Platform(Host& host) : host(host) {}
+    static Platform& current();
+
+    Host& host;
+    int nodesMade = 0;
+    std::array<unsigned short, 3> randomState{};
+    std::set<std::string> reportedMissing;
+    HostBridge hostBridge;
+    TextureCache textures;
+    FrameCache frames;
+    AnimationCache animations;
+    FontCache fonts;
+    SkeletonCache skeletons;
+    Scheduler scheduler;
+    Director director;
+};
+
+} // namespace flockbash

@@ -1,0 +1,80 @@
+#include "platform/particles/ParticleSystem.h"
+#include "platform/storage/PropertyList.h"
+
+namespace flockbash {
+
+namespace {
+
+Emitter emitterOf(ParticleSystem::Preset preset) {
+    switch (preset) {
+    case ParticleSystem::Preset::Sun:
+        return {.totalParticles = 200,
+                .life = 0.6f,
+                .lifeVariance = 0.3f,
+                .startSize = 40,
+                .endScale = 0.35f,
+                .speed = 35,
+                .speedVariance = 25,
+                .positionVariance = {3, 3},
+                .startColor = {0.9f, 0.33f, 0.12f, 0.8f},
+                .endColor = {0.9f, 0.3f, 0.05f, 0},
+                .isAdditive = true};
+    case ParticleSystem::Preset::Galaxy:
+        return {.totalParticles = 20,
+                .life = 0.5f,
+                .lifeVariance = 0.2f,
+                .startSize = 36,
+                .endScale = 0.7f,
+                .speed = 70,
+                .speedVariance = 30,
+                .spinVariance = 400};
+    case ParticleSystem::Preset::Flower:
+        return {.totalParticles = 60,
+                .life = 0.5f,
+                .startSize = 30,
+                .endScale = 0.6f,
+                .speed = 300,
+                .spinVariance = 300,
+                .endColor = {1, 0.75f, 0.15f, 0}};
+    case ParticleSystem::Preset::Fire: break;
+    }
+    return {.life = 0.7f,
+            .lifeVariance = 0.25f,
+            .startSize = 64,
+            .endScale = 0.4f,
+            .speed = 170,
+            .speedVariance = 50,
+            .angle = 150,
+            .angleVariance = 14,
+            .positionVariance = {50, 22},
+            .gravity = {-120, 60},
+            .startColor = {0.9f, 0.3f, 0.1f, 0.8f},
+            .endColor = {0.6f, 0.1f, 0, 0},
+            .isAdditive = true};
+}
+
+Emitter emitterOf(const PropertyList& list) {
+    const Emitter usual;
+    return {.life = list["life"].number(usual.life),
+            .lifeVariance = list["lifeVariance"].number(),
+            .startSize = list["startSize"].number(usual.startSize),
+            .endScale = list["endScale"].number(usual.endScale),
+            .speed = list["speed"].number(),
+            .speedVariance = list["speedVariance"].number(),
+            .positionVariance = {list["xVariance"].number(), list["yVariance"].number()},
+            .spinVariance = list["spinVariance"].number(),
+            .isAdditive = list["isAdditive"].number() != 0};
+}
+
+} // namespace
+
+Ref<ParticleSystem> ParticleSystem::create(Preset preset, std::string_view textureFile) {
+    return std::make_shared<ParticleSystem>(emitterOf(preset), textureFile);
+}
+
+Ref<ParticleSystem> ParticleSystem::fromFile(const std::string& file, std::string_view textureFile) {
+    return std::make_shared<ParticleSystem>(emitterOf(PropertyList::load(file).value_or(PropertyList{})),
+                                            textureFile);
+}
+
+} // namespace flockbash

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/SpriteFrame.h"
+
+#include <map>
+#include <string_view>
+
+// Whatever is dropped from a cache lives on while something uses it, and dropping what is not there does
+// nothing. What cannot be found is reported, and an empty stand-in takes its place.
+
+namespace flockbash {
+
+template <class T>
+using ByName = std::map<std::string, T, std::less<>>;
+
+/// Picture files, by file name.
+class TextureCache {
+public:
+    /// The whole picture as a frame. Loads it if need be.
+    Ref<const SpriteFrame> get(std::string_view file);
+    bool contains(std::string_view file) const { return pictures_.contains(file); }
+    void remove(const std::string& file) { pictures_.erase(file); }
+    void clear() { pictures_.clear(); }
+
+private:
+    ByName<Ref<const SpriteFrame>> pictures_;
+};
+
+/// The frames of the loaded sprite sheets, by frame name.
+class FrameCache {
+public:
+    /// `sheet` is the stem of a ".plist" and a ".png".
+    void addSheet(const std::string& sheet);
+    /// Drops the sheet's frames. Its picture stays in the texture cache.
+    void removeSheet(const std::string& sheet);
+
+    void add(Ref<const SpriteFrame> frame);
+    Ref<const SpriteFrame> get(std::string_view name) const;
+    bool contains(std::string_view name) const { return frames_.contains(name); }
+
+private:
+    ByName<Ref<const SpriteFrame>> frames_;
+    ByName<std::vector<std::string>> sheets_;
+};
+
+class AnimationCache {
+public:
+    void add(const std::string& name, FrameAnimation animation);
+    Ref<const FrameAnimation> get(std::string_view name) const;
+    void remove(const std::string& name) { animations_.erase(name); }
+
+private:
+    ByName<Ref<const FrameAnimation>> animations_;
+};
+
+TextureCache& textureCache();
+FrameCache& frameCache();
+AnimationCache& animationCache();
+
+} // namespace flockbash

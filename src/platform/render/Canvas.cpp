@@ -1,0 +1,110 @@
+#include "platform/render/Canvas.h"
+
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+
+namespace flockbash {
+
+namespace {
+
+SDL_BlendMode premultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+int nearestPixel(float coordinate) { return static_cast<int>(std::lround(coordinate)); }
+
+} // namespace
+
+bool Canvas::isSupported() const {
+    return SDL_SetRenderDrawBlendMode(renderer_, premultipliedBlending()) == 0;
+}
+
+void Canvas::begin() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    stretch_ = {static_cast<float>(width) / screenSize.width, static_cast<float>(height) / screenSize.height};
+    clips_.assign(1, {{}, screenSize});
+    drawCalls_ = 0;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::finish() {
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Canvas::drawBox(const Paint& paint, const Transform& toScreen, const Rect& box, const Rect& region) {
+    if (paint.color.a == 0)
+        return;
+    const Vec2 low = toScreen * box.origin;
+    const Vec2 across = toScreen.xAxis * box.size.width;
+    const Vec2 up = toScreen.yAxis * box.size.height;
+    drawQuad(paint, {{{low, {region.left(), region.top()}},
+                      {low + across, {region.right(), region.top()}},
+                      {low + across + up, {region.right(), region.bottom()}},
+                      {low + up, region.origin}}});
+}
+
+void Canvas::drawQuad(const Paint& paint, const std::array<Corner, 4>& corners) {
+    if (paint.color.a == 0 || (paint.texture && paint.texture->width() == 0))
+        return;
+    Rect bounds{corners[0].point, {}};
+    for (const Corner& corner : corners)
+        bounds = bounds.joined({corner.point, {}});
+    if (bounds.intersection(clips_.back()).isEmpty())
+        return;
+
+    const bool isSolid =
+        paint.color.a == 255 && !paint.isAdditive && (!paint.texture || paint.texture->isOpaque());
+    const Batch batch{paint.texture, !isSolid, clips_.back()};
+    if (batch != batch_) {
+        flush();
+        batch_ = batch;
+    }
+
+    // With premultiplied alpha, light that hides nothing is simply added: one blend mode serves both.
+    const Color color = paint.color.premultiplied().withAlpha(paint.isAdditive ? 0 : paint.color.a);
+    const Vec2 extent = paint.texture ? Vec2{paint.texture->width(), paint.texture->height()} : Vec2{1, 1};
+    const int first = static_cast<int>(vertices_.size());
+    for (const Corner& corner : corners)
+        vertices_.push_back(
+            {toPixels(corner.point), color, {corner.pixel.x / extent.x, corner.pixel.y / extent.y}});
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(first + corner);
+}
+
+void Canvas::pushClip(const Rect& box) { clips_.push_back(box.intersection(clips_.back())); }
+void Canvas::popClip() { clips_.pop_back(); }
+
+void Canvas::flush() {
+    if (vertices_.empty())
+        return;
+    const Vec2 topLeft = toPixels({batch_.clip.left(), batch_.clip.top()});
+    const Vec2 bottomRight = toPixels({batch_.clip.right(), batch_.clip.bottom()});
+    SDL_Rect clip{nearestPixel(topLeft.x), nearestPixel(topLeft.y), 0, 0};
+    clip.w = nearestPixel(bottomRight.x) - clip.x;
+    clip.h = nearestPixel(bottomRight.y) - clip.y;
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    SDL_Texture* texture = batch_.texture ? batch_.texture->uploaded(renderer_) : nullptr;
+    const SDL_BlendMode blending = batch_.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blending);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, blending);
+
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                       static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+} // namespace flockbash

@@ -1,0 +1,12 @@
+#include "platform/render/Sdl.h"
+
+#include <SDL.h>
+
+namespace flockbash {
+
+void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+} // namespace flockbash

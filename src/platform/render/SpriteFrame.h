@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace flockbash {
+
+class Texture;
+
+/// A named part of a texture, which it keeps alive.
+struct SpriteFrame {
+    std::string name;
+    Ref<Texture> texture;
+    /// In pixels, with its origin at the top left of the picture, measured from the texture's top left.
+    Rect region;
+};
+
+struct FrameAnimation {
+    std::vector<Ref<const SpriteFrame>> frames;
+    float secondsPerFrame = 0;
+};
+
+} // namespace flockbash

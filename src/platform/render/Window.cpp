@@ -1,0 +1,97 @@
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace flockbash {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+float scaleThatFitsDisplay() {
+    constexpr int titleBarRoom = 48;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 1;
+    return std::min({1.0f, static_cast<float>(usable.w) / screenSize.width,
+                     static_cast<float>(usable.h - titleBarRoom) / screenSize.height});
+}
+
+} // namespace
+
+Window::Video::Video(bool isOffScreen) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_VideoInit(isOffScreen ? "offscreen" : nullptr) != 0)
+        fail("cannot open the display");
+    // With no display SDL falls back on one that nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!isOffScreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_VideoQuit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+}
+
+Window::Video::~Video() { SDL_VideoQuit(); }
+
+std::unique_ptr<Window> Window::onDisplay(const std::string& title) {
+    return std::make_unique<Window>(title, false);
+}
+std::unique_ptr<Window> Window::offScreen() { return std::make_unique<Window>("", true); }
+
+Window::Window(const std::string& title, bool isOffScreen) : video_(isOffScreen) {
+    for (const SDL_GLattr channel :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const float scale = isOffScreen ? 1 : scaleThatFitsDisplay();
+    const Uint32 flags = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(screenSize.width * scale),
+                                   static_cast<int>(screenSize.height * scale), flags));
+    if (!window_)
+        fail("cannot open a window");
+    renderer_.reset(SDL_CreateRenderer(
+        window_.get(), -1, SDL_RENDERER_ACCELERATED | (isOffScreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+    if (!renderer_)
+        fail("cannot start OpenGL");
+    canvas_ = std::make_unique<Canvas>(renderer_.get());
+    if (!canvas_->isSupported())
+        fail("the graphics driver cannot blend as the game needs");
+}
+
+Size Window::size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+void Window::present() { SDL_RenderPresent(renderer_.get()); }
+
+Color Window::colorAt(Vec2 point) {
+    const SDL_Rect onePixel{static_cast<int>(point.x), static_cast<int>(screenSize.height - 1 - point.y), 1,
+                            1};
+    Color pixel;
+    SDL_RenderReadPixels(renderer_.get(), &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    return pixel.withAlpha(255);
+}
+
+void Window::save(const std::filesystem::path& file) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const SdlHandle<SDL_Surface> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot ||
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) !=
+            0 ||
+        IMG_SavePNG(shot.get(), file.c_str()) != 0)
+        fail("cannot write " + file.string());
+}
+
+} // namespace flockbash

@@ -1,0 +1,135 @@
+#include "platform/skeleton/SkeletonData.h"
+
+#include "platform/storage/Assets.h"
+
+#include <nlohmann/json.hpp>
+
+namespace flockbash {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+const T& named(const ByName<T>& table, const std::string& name) {
+    const auto found = table.find(name);
+    if (found == table.end())
+        throw std::runtime_error("\"" + name + "\" is unknown");
+    return found->second;
+}
+
+struct Atlas {
+    Ref<Texture> texture;
+    float density = 1;
+    ByName<Rect> regions;
+};
+
+Atlas readAtlas(const json& source) {
+    Atlas atlas{textureCache().get(source.at("picture").get<std::string>())->texture, source.at("density")};
+    for (const auto& [name, region] : source.at("regions").items()) {
+        const auto [x, y, width, height] = region.get<std::array<float, 4>>();
+        atlas.regions[name] = {{x, y}, {width, height}};
+    }
+    return atlas;
+}
+
+class RigReader {
+public:
+    SkeletonData read(const json& source, const Atlas& atlas) {
+        data_.texture = atlas.texture;
+        for (const json& bone : source.at("bones"))
+            readBone(bone);
+        for (const json& part : source.at("parts"))
+            readPart(part, atlas);
+        for (const auto& [name, animation] : source.at("animations").items()) {
+            SkeletonData::Animation& read = data_.animations[name] = {name, animation.at("duration")};
+            for (const json& track : animation.at("tracks"))
+                read.tracks.push_back(readTrack(track));
+        }
+        return std::move(data_);
+    }
+
+private:
+    void readBone(const json& source) {
+        SkeletonData::Bone bone{.setup = {{source.value("x", 0.0f), source.value("y", 0.0f)},
+                                          source.value("rotation", 0.0f),
+                                          {source.value("scaleX", 1.0f), source.value("scaleY", 1.0f)}}};
+        if (source.contains("parent"))
+            bone.parent = named(bones_, source.at("parent"));
+        bones_[source.at("name")] = data_.bones.size();
+        data_.bones.push_back(bone);
+    }
+
+    void readPart(const json& source, const Atlas& atlas) {
+        const Rect& region = named(atlas.regions, source.at("image"));
+        const Size size{region.size.width / atlas.density, region.size.height / atlas.density};
+        const Vec2 middle{source.value("x", 0.0f), source.value("y", 0.0f)};
+        parts_[source.at("name")] = data_.parts.size();
+        data_.parts.push_back({named(bones_, source.at("bone")),
+                               {middle - size.middle(), size},
+                               region,
+                               source.value("opacity", 1.0f)});
+    }
+
+    SkeletonData::Track readTrack(const json& source) const {
+        using enum SkeletonData::Property;
+        static const ByName<SkeletonData::Property> properties{
+            {"x", X},           {"y", Y},           {"rotation", Rotation},
+            {"scaleX", ScaleX}, {"scaleY", ScaleY}, {"opacity", Opacity}};
+        static const ByName<std::optional<Ease>> easings{{"linear", Ease::Linear}, {"hold", std::nullopt},
+                                                         {"in", Ease::In},         {"out", Ease::Out},
+                                                         {"smooth", Ease::Smooth}, {"back", Ease::BackOut}};
+
+        SkeletonData::Track track{named(properties, source.at("property"))};
+        track.target =
+            track.property == Opacity ? named(parts_, source.at("part")) : named(bones_, source.at("bone"));
+        for (const json& key : source.at("keys"))
+            track.keys.push_back({key.at(0), key.at(1), named(easings, key.at(2))});
+        if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &SkeletonData::Key::time))
+            throw std::runtime_error("a track has no keys, or has them out of order");
+        return track;
+    }
+
+    SkeletonData data_;
+    ByName<std::size_t> bones_;
+    ByName<std::size_t> parts_;
+};
+
+/// What `read` makes of a JSON asset; or none, with the file reported.
+template <class Read>
+auto load(const std::string& file, Read read) -> std::optional<decltype(read(json{}))> {
+    try {
+        if (const std::optional<std::string> text = readAsset(file))
+            return read(json::parse(*text));
+    } catch (const std::exception& error) {
+        reportMissing(file, error.what());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+float SkeletonData::Track::valueAt(float time) const {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin())
+        return next->value;
+    const Key& key = *std::prev(next);
+    if (next == keys.end() || !key.ease)
+        return key.value;
+    return std::lerp(key.value, next->value, eased(*key.ease, (time - key.time) / (next->time - key.time)));
+}
+
+Ref<const SkeletonData> SkeletonCache::get(const std::string& skeletonFile, const std::string& atlasFile) {
+    Ref<const SkeletonData>& cached = skeletons_[skeletonFile];
+    if (!cached) {
+        std::optional<SkeletonData> data;
+        if (const std::optional<Atlas> atlas = load(atlasFile, readAtlas))
+            data = load(skeletonFile, [&](const json& source) { return RigReader().read(source, *atlas); });
+        auto loaded = std::make_shared<SkeletonData>(std::move(data).value_or(SkeletonData{}));
+        loaded->file = skeletonFile;
+        cached = std::move(loaded);
+    }
+    return cached;
+}
+
+} // namespace flockbash

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace flockbash {
+
+/// A value of an XML property list: a dictionary, or anything else as its text.
+struct PropertyList {
+    /// The top dictionary of an asset. One that is missing or broken is reported.
+    static std::optional<PropertyList> load(const std::string& file);
+
+    /// An empty value when there is no such key.
+    const PropertyList& operator[](const std::string& key) const;
+    float number(float fallback = 0) const;
+
+    std::string text;
+    std::map<std::string, PropertyList> entries;
+};
+
+} // namespace flockbash

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace flockbash {
+
+/// The key-value store that lasts from one launch to the next. A key that is missing, or whose value
+/// has the wrong type, gives its default.
+class Settings {
+public:
+    /// A store in memory only.
+    Settings() = default;
+    /// A store in a JSON file. One that cannot be read is kept aside under another name.
+    explicit Settings(std::filesystem::path file);
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+    void setInt(const std::string& key, int value) { values_[key] = std::to_string(value); }
+    void setBool(const std::string& key, bool value) { values_[key] = value ? "true" : "false"; }
+
+    /// Stores every change at once: killed at any moment, the file holds the old values or the new.
+    /// A failure is reported on stderr and play goes on.
+    void flush();
+    /// The JSON text that the last flush stored for `key`.
+    std::optional<std::string> flushed(const std::string& key) const;
+
+private:
+    /// Values stay JSON text, so that those of unknown keys and types survive.
+    using Values = std::map<std::string, std::string>;
+
+    bool write() const;
+
+    std::filesystem::path file_;
+    Values values_;
+    Values flushed_;
+};
+
+Settings& settings();
+
+} // namespace flockbash

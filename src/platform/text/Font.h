@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/render/Caches.h"
+#include "platform/render/Sdl.h"
+
+#include <compare>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace flockbash {
+
+/// One font file. A missing or broken one is reported and has no letters.
+class Font {
+public:
+    Font(FT_LibraryRec_* library, const std::string& file);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool has(char32_t letter) const;
+    /// How far the pen moves on, as a share of the font size.
+    float advance(char32_t letter);
+
+    FT_FaceRec_* face() const { return face_; }
+
+private:
+    FT_FaceRec_* face_ = nullptr;
+    std::map<char32_t, float> advances_;
+};
+
+/// The fonts, and every glyph that has been drawn, each rasterised once.
+class FontCache {
+public:
+    /// All in pixels. `spread` fattens the shape on each side, for an outline or a heavier weight.
+    struct GlyphKey {
+        Font* font;
+        char32_t letter;
+        int size;
+        int spread;
+        auto operator<=>(const GlyphKey&) const = default;
+    };
+
+    struct Glyph {
+        Texture* page = nullptr;
+        Rect region{};
+        /// From the pen to the region's lower left corner.
+        Vec2 bearing{};
+    };
+
+    FontCache();
+    ~FontCache();
+
+    /// An empty name gives the system font.
+    Font& get(const std::string& file);
+    /// The system font also lends the letters that other fonts lack.
+    void setSystemFont(const std::string& file) { systemFont_ = file; }
+
+    const Glyph& glyph(const GlyphKey& key, SDL_Renderer* renderer);
+
+private:
+    Glyph rasterise(const GlyphKey& key, SDL_Renderer* renderer);
+    Glyph reserve(int width, int height);
+
+    FT_LibraryRec_* library_ = nullptr;
+    ByName<Font> fonts_;
+    std::string systemFont_;
+    std::map<GlyphKey, Glyph> glyphs_;
+    std::vector<Ref<Texture>> pages_;
+    // The row of the last page that is being filled.
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+};
+
+FontCache& fontCache();
+
+} // namespace flockbash
