@@ -1,0 +1,59 @@
+#include "core/MyMenuItem.h"
+
+#include "platform/render/Caches.h"
+
+namespace flockbash {
+
+namespace {
+
+Ref<Label> fittedLabel(std::string_view text, const TextStyle& style, Size button) {
+    auto label = Label::create(text, style);
+    const float room = button.width - 20;
+    label->shrinkToFit(room);
+    label->setDimensions({label->width() > room ? room : 0, button.height});
+    return label;
+}
+
+} // namespace
+
+Ref<MyMenuItem> MyMenuItem::create(std::string_view frameName, MenuCallback callback) {
+    return std::make_shared<MyMenuItem>(frameName, std::move(callback));
+}
+
+Ref<MyMenuItem> MyMenuItem::create(std::string_view frameName, Size size, MenuCallback callback,
+                                   std::string_view text, const TextStyle& style) {
+    return std::make_shared<MyMenuItem>(frameName, size, std::move(callback), text, style);
+}
+
+MyMenuItem::MyMenuItem(std::string_view frameName, MenuCallback callback) : MenuItem(std::move(callback)) {
+    if (!frameCache().contains(frameName))
+        frameCache().add(textureCache().get(frameName));
+    initMenuItem(Sprite::fromFrame(frameName), Sprite::fromFrame(frameName));
+}
+
+MyMenuItem::MyMenuItem(std::string_view frameName, Size size, MenuCallback callback, std::string_view text,
+                       const TextStyle& style)
+    : MenuItem(std::move(callback)) {
+    initMenuItem(NineSlice::create(frameName, size), NineSlice::create(frameName, size));
+    if (text.empty())
+        return;
+    for (Sprite* image : images())
+        image->add(fittedLabel(text, style, size), {.at = size.middle(), .name = "text"});
+}
+
+void MyMenuItem::initMenuItem(Ref<Sprite> normal, Ref<Sprite> selected) {
+    selected->setScale(1.05f);
+    setImages(std::move(normal), std::move(selected));
+}
+
+void MyMenuItem::setText(std::string_view text) {
+    for (Sprite* image : images())
+        image->childByName<Label>("text")->setText(text);
+}
+
+void MyMenuItem::setTextOpacity(int opacity) {
+    for (Sprite* image : images())
+        image->childByName("text")->setOpacity(opacity);
+}
+
+} // namespace flockbash

@@ -1,0 +1,59 @@
+#include "DesktopHost.h"
+
+#include "platform/audio/Mixer.h"
+
+#include <SDL.h>
+
+#include <ctime>
+#include <iostream>
+#include <random>
+
+namespace flockbash {
+
+namespace {
+
+Settings openSettings() {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "flockbash"), SDL_free);
+    if (folder)
+        return Settings(std::filesystem::path(folder.get()) / "settings.json");
+    std::cerr << "progress will not be saved: " << SDL_GetError() << '\n';
+    return {};
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(std::filesystem::path assetFolder)
+    : assetFolder_(std::move(assetFolder)), settings_(openSettings()), audio_(openMixer(assetFolder_)) {}
+
+Language DesktopHost::language() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = SDL_getenv(variable); locale && *locale)
+            return languageOf(locale);
+    }
+    return Language::English;
+}
+
+std::int64_t DesktopHost::timeOfDay() { return std::time(nullptr); }
+std::uint32_t DesktopHost::randomDevice() { return std::random_device("default")(); }
+
+void DesktopHost::log(const std::string& tag, const std::string& line) {
+    std::cout << tag << ": " << line << std::endl;
+}
+
+void DesktopHost::reportMissing(const std::string& name, const std::string& reason) {
+    std::cerr << "missing " << name << ": " << reason << '\n';
+}
+
+void DesktopHost::receiveMessage(const std::string& message, const MessageParameters& parameters) {
+    std::string line = message;
+    for (const auto& [key, value] : parameters)
+        line.append(" ").append(key).append("=").append(value);
+    log("host", line);
+}
+
+void DesktopHost::receiveAnalytics(const std::string& category, const std::string& action,
+                                   const std::string& label) {
+    log("analytics", category + " " + action + " " + label);
+}
+
+} // namespace flockbash
