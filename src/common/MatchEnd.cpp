@@ -1,0 +1,74 @@
+#include "common/MatchEnd.h"
+
+#include "common/Banners.h"
+#include "common/Gold.h"
+#include "common/NameLabels.h"
+#include "core/Fonts.h"
+#include "core/MyMenuItem.h"
+#include "core/Util.h"
+#include "platform/actions/Actions.h"
+
+namespace flockbash {
+
+void MatchEnd::showBanners(std::optional<Half> winner, bool isTopAuto) {
+    winner_ = winner;
+    computerPlayed_ = isTopAuto;
+    showResultBanners(scene_, winner, isTopAuto);
+}
+
+void MatchEnd::showResultViews() {
+    showResultView(Half::Bottom);
+    if (!computerPlayed_)
+        showResultView(Half::Top);
+}
+
+void MatchEnd::showResultView(Half owner) {
+    Layer* view = scene_.add(Layer::create(), {.rotation = facing(owner), .z = 10});
+    view->add(ColorLayer::create(color::black.withAlpha(200), halfSize));
+    for (const Half column : {owner, opposite(owner)}) {
+        view->add(Label::create(playerName(column, computerPlayed_), {.font = font::text,
+                                                                      .size = 30,
+                                                                      .outline = {color::black, 1},
+                                                                      .shadow = Shadow{.offset = {0, -2}}}),
+                  {.at = {columnX(owner, column), rules_.namesY}});
+    }
+    rules_.fillResultView(*view, owner);
+    if (winner_)
+        view->add(Sprite::fromFrame("img_grade29.png"),
+                  {.at = {columnX(owner, *winner_), rules_.namesY + 40}});
+
+    const auto confirm = [this, owner, view](MenuItem& sender) {
+        menuResultConfirmCallback(owner, *view, sender);
+    };
+    view->add(Menu::create())
+        ->add(MyMenuItem::create(
+                  "box_yellow.png", {150, 70}, confirm, "OK",
+                  {.font = font::display, .size = 35, .color = color::red, .outline = {color::white, 3}}),
+              {.at = {307, 80}});
+}
+
+void MatchEnd::menuResultConfirmCallback(Half owner, Node& view, MenuItem& sender) {
+    sender.setEnabled(false);
+    sender.setVisible(false);
+    const int amount = rules_.reward(owner) + (computerPlayed_ ? rules_.reward(Half::Top) : 0);
+    showReward(view, sender.position() - Vec2{0, rules_.coinDrop}, amount);
+    scene_.runAction(after(3, [this, owner, &view] { resetGame(owner, view); }));
+}
+
+void MatchEnd::resetGame(Half owner, Node& view) {
+    const bool isFirstBack = scene_.childByTag(bannerTag(opposite(owner))) != nullptr;
+    const auto returnToMenu = [this](Half half) {
+        scene_.removeChildByTag(bannerTag(half));
+        rules_.showMenuView(half);
+    };
+
+    view.removeFromParent();
+    Util::playEffect("snd_confirm.mp3");
+    returnToMenu(owner);
+    if (computerPlayed_)
+        returnToMenu(Half::Top);
+    if (isFirstBack)
+        Util::playBackground("snd_back_lobby.mp3");
+}
+
+} // namespace flockbash

@@ -1,0 +1,31 @@
+#include "common/SlotButton.h"
+
+#include "common/Effects.h"
+#include "platform/actions/Actions.h"
+
+namespace flockbash {
+
+SlotButton::SlotButton(MenuCallback callback)
+    : MyMenuItem("img_game_box.png", std::move(callback)),
+      light(add(makeGlow("img_game_box.png"), {.name = "light", .visible = false})),
+      holder(add(Node::create(), {.at = {56.5f, 20}, .visible = false})),
+      sheep(holder->add(std::make_shared<SheepPicture>("0", 5), {.anchor = anchor::bottom, .scale = 0.6f})) {
+    keepSizeWhenPressed();
+}
+
+void SlotButton::showSheep(SheepColor color) {
+    holder->setVisible(true);
+    convertSheepColor(*sheep, color);
+}
+
+void SlotButton::showNumber(int number) {
+    sheep->label->setText(number == 0 ? "??" : std::to_string(number));
+}
+
+void SlotButton::popSheep(float scale) {
+    sheep->stopAllActions();
+    sheep->setScale(0);
+    sheep->runAction(scaleTo(0.5f, scale, Ease::ElasticOut));
+}
+
+} // namespace flockbash
