@@ -77,7 +77,9 @@ void Game::forgetEvents() {
     events.clear();
 }
 
-std::string Game::stored(const std::string& key) { return flockbash::settings().flushed(key).value_or("null"); }
+std::string Game::stored(const std::string& key) {
+    return flockbash::settings().flushed(key).value_or("null");
+}
 
 testing::AssertionResult isNear(Vec2 actual, Vec2 expected, float tolerance) {
     if ((actual - expected).length() <= tolerance)
