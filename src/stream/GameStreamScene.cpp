@@ -1,11 +1,48 @@
+#include "stream/GameStreamScene.h"
+
+#include "common/HelpPanel.h"
+#include "common/NameLabels.h"
 #include "core/Screens.h"
+#include "platform/Random.h"
+#include "platform/render/Caches.h"
 
 namespace flockbash {
 
-Ref<Scene> screens::stream() {
-    auto scene = std::make_shared<Scene>();
-    scene->setName("GameStreamScene");
-    return scene;
+namespace {
+
+constexpr const char* backgroundFile = "back_game.jpg";
+
+} // namespace
+
+Ref<Scene> screens::stream() { return GameStreamScene::createScene(); }
+
+void GameStreamScene::init() {
+    Util::playBackground("snd_back_lobby.mp3");
+    initPlayScene();
+    addBoard(bottom, [this](MenuItem& slot) { menuClickBottomSlotCallback(slot.tag()); });
+    addBoard(top, [this](MenuItem& slot) { menuClickTopSlotCallback(slot.tag()); });
+
+    Node* strip = addCentreStrip(*this);
+    for (Side* side : sides()) {
+        side->meter = addToStrip<Meter>(*strip, side->half, "img_hpback_gray.png");
+        side->nameLabel = addNameLabel(*strip, side->half);
+        side->effectLayer = add(Layer::create(), 6);
+    }
+
+    seedRandom();
+    showBottomMenuView();
+    showTopMenuView();
+}
+
+void GameStreamScene::addBoard(Side& side, const MenuCallback& onSlot) {
+    Node* window = addHalfWindow(*this, side.half);
+    window->add(Sprite::fromFile(backgroundFile), {.at = halfCentre});
+    side.board = window->add(std::make_shared<StreamBoard>(side.beltSpeed, onSlot, gaugeOptions(side)));
+}
+
+void GameStreamScene::onLeave() {
+    textureCache().remove(backgroundFile);
+    dropHelpPicture(PlayMode::Stream);
 }
 
 } // namespace flockbash

@@ -1,0 +1,106 @@
+// After a round: each row is paid stream by stream into its gauge, and the sum is fired at the meter.
+
+#include "stream/GameStreamScene.h"
+
+#include "common/Effects.h"
+#include "platform/Random.h"
+#include "platform/actions/Actions.h"
+
+#include <utility>
+
+namespace flockbash {
+
+AttackGauge::Options GameStreamScene::gaugeOptions(Side& side) {
+    return {.half = side.half,
+            .sweepsShortFills = true,
+            .onStep = [this, &side] { showAttackEmitter(side); },
+            .onFilled = [this, &side] { runAction(after(1, [this, &side] { startAttack(side); })); }};
+}
+
+/// Clears and pays the longest stream that is left, or releases the sum once the row is empty.
+void GameStreamScene::startAttack(Side& side) {
+    const stream::Run run = side.board->checkStream();
+    side.board->setSlotsEnabled(isHuman(side));
+    if (run.length == 0) {
+        releaseAttack(side);
+        return;
+    }
+    for (int slot = run.first; run.holds(slot); ++slot)
+        side.board->slots[slot]->clear();
+    payStream(side, stream::streamPoints(run, bonusSlot));
+}
+
+void GameStreamScene::payStream(Side& side, int points) {
+    AttackGauge& gauge = *side.board->gauge;
+    side.attackSound = Util::playEffect("snd_attack.mp3");
+    side.charge += points;
+    if (side.isAttack) {
+        gauge.fillOnTo(side.charge);
+        return;
+    }
+    side.isAttack = true;
+    side.roundFire = side.effectLayer->add(makeAttackFire(side.half));
+    gauge.setVisible(true);
+    gauge.makeAttackBar(0, side.charge);
+    gauge.addSparkle();
+    showAttackEmitter(side);
+    Util::playEffect("snd_combo0.mp3");
+}
+
+void GameStreamScene::showAttackEmitter(const Side& side) {
+    throwFireball(*bottom.effectLayer, side.half, AttackGauge::home.x, meterTarget(side.half));
+}
+
+void GameStreamScene::releaseAttack(Side& side) {
+    side.isAttack = false;
+    side.board->gauge->removeSparkle();
+    side.board->gauge->setVisible(false);
+    Util::stopEffect(side.attackSound);
+
+    const int sum = std::exchange(side.charge, 0);
+    ParticleSystem& fire = *side.roundFire;
+    fire.emitter.startSize = fireSize(sum, 0.2f);
+    fire.setTag(sum);
+    fire.setVisible(true);
+    fire.runAction(
+        sequence(moveTo(0, meterTarget(side.half)), call([this, &side, sum] { realAttack(side, sum); })));
+}
+
+/// The fire has reached its own side's meter.
+void GameStreamScene::realAttack(Side& side, int sum) {
+    side.roundFire->removeFromParent();
+    side.point += sum;
+    showHit(*side.effectLayer, meterTarget(side.half), sum);
+    side.meter->flash(3);
+    nextRound();
+}
+
+void GameStreamScene::nextRound() {
+    if (!reportSide())
+        return;
+    refreshWinStatus();
+    if (currentRound == stream::roundCount) {
+        runAction(after(1, [this] { endGame(); }));
+        return;
+    }
+
+    const bool isFinal = currentRound == stream::roundCount - 1;
+    for (Side* side : sides())
+        side->board->announceRound(isFinal ? "FINAL\nROUND" : "ROUND\n2");
+    if (isFinal) {
+        bonusSlot = randomBelow(stream::slotCount);
+        for (Side* side : sides())
+            side->board->showBonus(*bonusSlot);
+        Util::playEffect("snd_click.mp3");
+    }
+    nextDeal();
+}
+
+void GameStreamScene::refreshWinStatus() { markLeader(*bottom.meter, bottom.point, *top.meter, top.point); }
+
+void GameStreamScene::update(float /*seconds*/) {
+    for (Side* side : sides())
+        side->meter->show(side->point + side->board->gauge->chargingPoints().value_or(0));
+}
+
+} // namespace flockbash
