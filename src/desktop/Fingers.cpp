@@ -1,4 +1,4 @@
-#include "Fingers.h"
+#include "desktop/Fingers.h"
 
 #include "platform/scene/Director.h"
 

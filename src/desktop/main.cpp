@@ -1,6 +1,6 @@
-#include "DesktopHost.h"
-#include "Fingers.h"
-#include "FramePacer.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/Fingers.h"
+#include "desktop/FramePacer.h"
 
 #include "core/GameApplication.h"
 #include "platform/host/Platform.h"

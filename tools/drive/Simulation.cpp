@@ -4,6 +4,11 @@
 
 #include <iostream>
 
+#ifdef __SANITIZE_ADDRESS__
+// Unloading the graphics driver would orphan its globals, and the leak checker would blame us for them.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace flockbash {
 
 namespace {

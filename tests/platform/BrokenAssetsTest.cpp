@@ -1,0 +1,67 @@
+#include "core/Fonts.h"
+#include "core/TextTable.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/storage/Assets.h"
+#include "platform/text/Label.h"
+#include "support/Game.h"
+#include "support/TempFolder.h"
+
+namespace flockbash {
+namespace {
+
+/// Shows one of every kind of asset.
+void useEverything(Game& game) {
+    Layer& stage = game.openBlank();
+    TextTable texts;
+    texts.load("main");
+    stage.add(Label::create(texts["yes"], {.font = font::display}), {.at = screenCentre});
+    stage.add(NineSlice::create("box2.png", {200, 200}), {.at = screenCentre});
+    stage.add(ProgressTimer::create("box2.png", ProgressTimer::Shape::Clockwise), {.at = screenCentre})
+        ->setPercentage(50);
+    stage.add(ParticleSystem::fromFile("SpookyPeas.plist", "star.png"), {.at = screenCentre});
+    stage.add(makeHeroSkeleton(SheepKind::Wizard), {.at = screenCentre})->setAnimation("walk", true);
+    game.wait(0.5);
+    game.draw();
+}
+
+class BrokenAsset : public testing::TestWithParam<const char*> {};
+
+TEST_P(BrokenAsset, IsNamedOnceAndTheGameGoesOn) {
+    const std::string file = GetParam();
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    const std::string whole = assets.read(file);
+    const std::optional<std::string> damages[] = {
+        whole.substr(0, std::min<std::size_t>(whole.size() / 2, 200)), "", "\x01\xff{<garbage", std::nullopt};
+    for (const auto& damaged : damages) {
+        if (damaged)
+            assets.write(file, *damaged);
+        else
+            std::filesystem::remove(assets / file);
+        Game game({.assetFolder = assets.path()});
+        useEverything(game);
+        useEverything(game);
+        EXPECT_EQ(game.count({"missing", file}), 1);
+        game.events.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrokenAsset,
+                         testing::Values("txt_main.xml", "img_box.plist", "img_box.png", "star.png",
+                                         "SpookyPeas.plist", "sheep10.json", "sheep10.atlas", "sheep10.png",
+                                         "myfont1.ttf"));
+
+TEST(MissingNames, AreReported) {
+    Game game;
+    Sprite::fromFrame("no_frame.png");
+    makeHeroSkeleton(SheepKind::Shield)->setAnimation("no dance", true);
+    Util::playEffect("no_sound.mp3");
+    EXPECT_EQ(TextTable()["no_key"], "");
+    for (const char* name : {"no_frame.png", "no dance", "no_sound.mp3", "no_key"})
+        EXPECT_EQ(game.count({"missing", name}), 1) << name;
+    game.events.clear();
+}
+
+} // namespace
+} // namespace flockbash

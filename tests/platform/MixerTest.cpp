@@ -1,0 +1,62 @@
+#include "platform/audio/Mixer.h"
+#include "platform/storage/Assets.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace flockbash {
+namespace {
+
+/// The loudest sample in the first half second of the real mix, recorded to a file.
+float peakOf(const std::function<void(Audio&)>& play) {
+    const TempFolder folder;
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "mix").c_str(), 1);
+    {
+        const std::unique_ptr<Audio> mixer = openMixer(assetsBesideProgram());
+        play(*mixer);
+        constexpr std::uintmax_t halfSecond = 44100 * sizeof(float);
+        const std::uintmax_t start = std::filesystem::file_size(folder / "mix");
+        while (std::filesystem::file_size(folder / "mix") < start + halfSecond)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::string bytes = folder.read("mix");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    return std::max(-lowest, highest);
+}
+
+TEST(Mixer, TwentyEffectsAtOnceDoNotClip) {
+    const float peak = peakOf([](Audio& mixer) {
+        mixer.playMusic("snd_back_play.mp3");
+        for (int i = 0; i < 20; ++i)
+            mixer.playEffect("snd_explosion.mp3", false);
+    });
+    EXPECT_GT(peak, 0.9f);
+    EXPECT_LT(peak, 1.0f);
+}
+
+TEST(Mixer, WhatIsSwitchedOffIsSilent) {
+    EXPECT_EQ(peakOf([](Audio& mixer) {
+                  mixer.setMusicVolume(0);
+                  mixer.setEffectsVolume(0);
+                  mixer.playMusic("snd_back_play.mp3");
+                  mixer.playEffect("snd_start.mp3", true);
+              }),
+              0);
+}
+
+TEST(Mixer, WithoutADeviceTheGameIsSilent) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const std::unique_ptr<Audio> mixer = openMixer(assetsBesideProgram());
+    mixer->playMusic("snd_back_play.mp3");
+    EXPECT_NE(mixer->playEffect("snd_click.mp3", false), 0u);
+}
+
+} // namespace
+} // namespace flockbash

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace flockbash {
+
+/// A folder of one test's own, gone when the test ends.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = std::filesystem::temp_directory_path() / "flockbash-XXXXXX";
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& file) const { return path_ / file; }
+
+    /// Fills the folder with links to the files in `folder`. Writing one replaces just the link.
+    void mirror(const std::filesystem::path& folder) const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::create_symlink(entry.path(), path_ / entry.path().filename());
+    }
+    void write(const std::string& file, const std::string& contents) const {
+        std::filesystem::remove(path_ / file);
+        std::ofstream(path_ / file, std::ios::binary) << contents;
+    }
+    std::string read(const std::string& file) const {
+        std::ostringstream contents;
+        contents << std::ifstream(path_ / file, std::ios::binary).rdbuf();
+        return contents.str();
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace flockbash
