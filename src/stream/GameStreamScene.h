@@ -64,6 +64,7 @@ private:
     void onLeave() override;
 
     // Menus.cpp
+    Node& addMenu(Side& side, MenuCallback onLevel, MenuCallback onReady);
     void showBottomMenuView();
     void showTopMenuView();
     void makeReadySheep(Side& side, Node& menuLayer);

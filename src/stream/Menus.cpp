@@ -13,35 +13,32 @@ namespace {
 
 constexpr int helpZ = 20;
 
-MenuCallback opensHelpOn(Node& menuLayer) {
-    return [&menuLayer] { showHelpPanel(menuLayer, helpZ, PlayMode::Stream); };
-}
-
 } // namespace
 
+/// What the two sides' menus have in common. Returns the menu's layer.
+Node& GameStreamScene::addMenu(Side& side, MenuCallback onLevel, MenuCallback onReady) {
+    const bool isBottom = side.half == Half::Bottom;
+    Node& layer = *addPreGameMenu(*this, side.half);
+    makeReadySheep(side, layer);
+    side.difficultyBox =
+        DifficultyBox::addTo(layer, {.titleColor = isBottom ? color::red : color::titleBlue,
+                                     .readyFrame = isBottom ? "box_red.png" : "box_blue.png",
+                                     .level = side.level,
+                                     .onLevel = std::move(onLevel),
+                                     .onReady = std::move(onReady),
+                                     .onHelp = [&layer] { showHelpPanel(layer, helpZ, PlayMode::Stream); }});
+    return layer;
+}
+
 void GameStreamScene::showBottomMenuView() {
-    Node& layer = *addPreGameMenu(*this, Half::Bottom);
-    makeReadySheep(bottom, layer);
-    bottom.difficultyBox = DifficultyBox::addTo(
-        layer, {.titleColor = color::red,
-                .readyFrame = "box_red.png",
-                .level = bottom.level,
-                .onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); },
-                .onReady = [this] { menuBottomReadyCallback(); },
-                .onHelp = opensHelpOn(layer)});
+    const auto onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); };
+    Node& layer = addMenu(bottom, onLevel, [this] { menuBottomReadyCallback(); });
     showHelpPanelIfUnseen(layer, helpZ, PlayMode::Stream);
 }
 
 void GameStreamScene::showTopMenuView() {
-    Node& layer = *addPreGameMenu(*this, Half::Top);
-    makeReadySheep(top, layer);
-    top.difficultyBox = DifficultyBox::addTo(
-        layer, {.titleColor = color::titleBlue,
-                .readyFrame = "box_blue.png",
-                .level = top.level,
-                .onLevel = [this](MenuItem& sender) { menuTopAddMentalCallback(sender); },
-                .onReady = [this] { menuTopReadyCallback(); },
-                .onHelp = opensHelpOn(layer)});
+    const auto onLevel = [this](MenuItem& sender) { menuTopAddMentalCallback(sender); };
+    Node& layer = addMenu(top, onLevel, [this] { menuTopReadyCallback(); });
     botModeButton =
         ComputerToggle::addTo(layer, ComputerToggle::Plate::LightsUp, [this] { menuBotModeCallback(); });
     if (isTopAuto)
