@@ -104,7 +104,7 @@ void MainScene::menuPlayCallback(MenuItem& sender) {
     sender.setEnabled(false);
     // No more clouds or smoke: their frames are about to go.
     stopAllActions();
-    // A run has a use for the farm's art.
+    // Only a run keeps the menu's art loaded.
     if (menuPage != PlayMode::Run)
         dropMenuArt();
     screens::changeTo(sceneOf(menuPage));
