@@ -2,8 +2,9 @@
 
 SOURCES = $(shell find src tools tests $(wildcard bench) -name '*.cpp' -o -name '*.h')
 JOBS = $(shell nproc)
+HOURS = 100
 
-.PHONY: all run test sanitized test-sanitized contact-sheets format format-check packages clean
+.PHONY: all run test sanitized test-sanitized soak bench contact-sheets format format-check packages clean
 
 all: packages
 	cmake --preset release
@@ -23,6 +24,12 @@ sanitized: all
 
 test-sanitized: sanitized
 	ctest --preset sanitize -j$(JOBS)
+
+soak: sanitized
+	build/sanitize/flockbash-soak --hours $(HOURS)
+
+bench: all
+	build/flockbash-bench
 
 contact-sheets: packages
 	cmake --preset release
