@@ -23,7 +23,7 @@ SheepPicture::SheepPicture(std::string_view text, int outlineWidth)
                                      .size = 60,
                                      .color = color::black,
                                      .outline = {color::white, outlineWidth},
-                                     .weight = 2}),
+                                     .weight = 1}),
                 {.at = middle(), .z = 1, .name = "number"})) {}
 
 } // namespace flockbash

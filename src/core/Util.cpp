@@ -33,6 +33,8 @@ void Util::init() {
     fontFile = language == Language::Japanese ? font::japanese : font::text;
     langSuffix = language == Language::Japanese ? "_ja" : language == Language::Korean ? "_kr" : "";
     fontCache().setSystemFont(fontFile);
+    // Even its bold cut looks thin beside the other two faces.
+    fontCache().get(font::text).extraWeight = 0.014f;
 }
 
 std::vector<SheepKind> Util::ownedHeroes() const {

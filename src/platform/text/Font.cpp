@@ -17,10 +17,10 @@ constexpr int pageSide = 1024;
 constexpr int margin = 1;
 
 /// Replaces the glyph by one that reaches `spread` pixels further on every side, with round corners.
-void fatten(FT_Library library, FT_Glyph& glyph, int spread) {
+void fatten(FT_Library library, FT_Glyph& glyph, float spread) {
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(library, &stroker);
-    FT_Stroker_Set(stroker, FT_Fixed{spread} * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Stroker_Set(stroker, std::lround(spread * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
 }
@@ -74,8 +74,10 @@ FontCache::Glyph FontCache::rasterise(const GlyphKey& key, SDL_Renderer* rendere
         FT_Load_Char(face, key.letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &shape) != 0)
         return {};
-    if (key.spread > 0)
-        fatten(library_, shape, key.spread);
+    const float spread =
+        static_cast<float>(key.spread) + key.font->extraWeight * static_cast<float>(key.size);
+    if (spread > 0)
+        fatten(library_, shape, spread);
 
     Glyph glyph;
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0) {

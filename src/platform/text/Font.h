@@ -22,6 +22,9 @@ public:
     /// How far the pen moves on, as a share of the font size.
     float advance(char32_t letter);
 
+    /// Thickens every stroke of a thin face by this share of the font size, on each side.
+    float extraWeight = 0;
+
     FT_FaceRec_* face() const { return face_; }
 
 private:
