@@ -16,6 +16,8 @@ constexpr Vec2 halfCentre = halfSize.middle();
 constexpr Half opposite(Half half) { return half == Half::Bottom ? Half::Top : Half::Bottom; }
 /// The rotation of whatever faces that half's player.
 constexpr float facing(Half half) { return half == Half::Top ? 180 : 0; }
+/// The sign of y on the screen for what rises in that player's eyes.
+constexpr float upwards(Half half) { return half == Half::Top ? -1 : 1; }
 
 /// Where a point of a half shows on the screen.
 constexpr Vec2 onScreen(Half half, Vec2 point) {
