@@ -13,12 +13,12 @@ namespace {
 
 constexpr int frozenLevels = 4;
 
-void applyDownTo(int levels, Node& node, void (Node::*change)()) {
+void pauseDownTo(int levels, Node& node) {
     if (levels > 0) {
         for (const Ref<Node>& child : node.children())
-            applyDownTo(levels - 1, *child, change);
+            pauseDownTo(levels - 1, *child);
     }
-    (node.*change)();
+    node.pause();
 }
 
 } // namespace
@@ -81,12 +81,7 @@ void PlayScene::menuCloseCallback() {
 
 void PlayScene::pauseGameEffect() {
     isPause = true;
-    applyDownTo(frozenLevels, *this, &Node::pause);
-}
-
-void PlayScene::resumeGameEffect() {
-    isPause = false;
-    applyDownTo(frozenLevels, *this, &Node::resume);
+    pauseDownTo(frozenLevels, *this);
 }
 
 } // namespace flockbash

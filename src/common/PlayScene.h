@@ -24,9 +24,8 @@ protected:
     /// The effect sheet and the sheep's picture are dropped for every scene.
     virtual void onLeave() = 0;
 
-    /// Sets isPause and pauses the scene and its descendants four levels deep; and undoes that.
+    /// Sets isPause and pauses the scene and its descendants four levels deep.
     void pauseGameEffect();
-    void resumeGameEffect();
 
     MyMenuItem* pauseButton = nullptr;
     /// The pause panel is open, or the scene is leaving.
