@@ -50,12 +50,15 @@ void Quiz::addQuestion() {
     props_.push_back(answers_);
     for (int place = 0; place < 3; ++place) {
         const int error = place - question.place;
-        const auto button =
-            MyMenuItem::create("img_game_sel1.png", {110, 110}, [this](MenuItem& sender) { answer(sender); },
-                               std::to_string(question.answer + error), {.font = font::text, .size = 80});
-        answers_->add(button, {.at = {170 * (place - 1), -226}, .anchor = anchor::bottom, .tag = -error});
-        // A menu's opacity reaches its buttons, but not the digits on them.
-        props_.push_back(button->normalImage()->childByName("text"));
+        Node* button = answers_->add(
+            MyMenuItem::create("img_game_sel1.png", {110, 110}, [this](MenuItem& sender) { answer(sender); }),
+            {.at = {170 * (place - 1), -226}, .anchor = anchor::bottom, .tag = -error});
+        // A button's own text would wrap two digits, and would not fade with the menu.
+        Label* digits = button->add(
+            Label::create(std::to_string(question.answer + error), {.font = font::text, .size = 80}),
+            {.at = button->middle(), .name = "text"});
+        digits->shrinkToFit(90);
+        props_.push_back(digits);
     }
 }
 

@@ -159,7 +159,7 @@ TEST_P(Powers, ARightAnswerSortsThePileUntilBrainsTimeIsUp) {
     answer(true);
     game.wait(0.9);
     for (const Node* image : game.showing("img_game_sel1.png"))
-        EXPECT_LT(image->childByName("text")->opacity(), 30);
+        EXPECT_LT(image->parent()->childByName("text")->opacity(), 30);
     game.wait(6.9);
     EXPECT_EQ(own.slotContents(), (std::vector<SlotContent>{{Blue, 5, 3}, {Green, 4, 2}}));
     EXPECT_TRUE(game.shows("back_desc.jpg"));
