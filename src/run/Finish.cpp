@@ -79,6 +79,8 @@ void GameRunScene::showAttackEmitter() {
     ParticleSystem* fireball = effectLayer_->add(makeFlame(Half::Bottom, 50, 70), {.at = comboPosition});
     throwAlongCurve(*fireball, 456, 356, chargePosition);
     fireball->emitter.speed = 200;
+    // It burns out on arrival, or the badge could not be read for fireballs.
+    fireball->emitter.duration = 0.5f;
     fireball->emitter.startColor = shadesOf(colorAt(randomBelow(colorCount + 1))).spark;
     fireball->emitter.endColor = whiteFire;
 }

@@ -151,16 +151,20 @@ void RunRoad::hideHouses() {
 }
 
 void RunRoad::lightBooster() {
-    const auto addFire = [this](std::string_view name, int particles, int z) {
+    const auto addFire = [this](std::string_view name, int particles, int z) -> Emitter& {
         Emitter& fire = add(ParticleSystem::create(ParticleSystem::Preset::Fire, "fire.png"),
                             {.at = RunHero::place + Vec2{0, 20}, .z = z, .name = name})
                             ->emitter;
         fire.totalParticles = particles;
         fire.life = 0.7f;
         fire.isGrouped = true;
+        return fire;
     };
-    // One behind the hero and a thinner one in front.
-    addFire("fire1", 100, 1);
+    // Added light alone would all but vanish on the pale road, so the fire behind the hero is solid.
+    Emitter& behind = addFire("fire1", 100, 1);
+    behind.isAdditive = false;
+    behind.startColor = {1, 0.55f, 0.1f, 1};
+    behind.endColor = {0.95f, 0.1f, 0.05f, 0.2f};
     addFire("fire2", 20, 3);
 }
 

@@ -32,6 +32,7 @@ public:
     void touch(const Sheep& sheep);
 
 private:
+    void touch(Vec2 point);
     void act();
     int chance(int count) { return static_cast<int>(luck_() % static_cast<unsigned>(count)); }
 
