@@ -4,7 +4,7 @@ SOURCES = $(shell find src tools tests $(wildcard bench) -name '*.cpp' -o -name 
 JOBS = $(shell nproc)
 HOURS = 100
 
-.PHONY: all run test sanitized test-sanitized soak bench contact-sheets format format-check packages clean
+.PHONY: all run test sanitized test-sanitized soak bench contact-sheets format format-check tidy packages clean
 
 all: packages
 	cmake --preset release
@@ -40,6 +40,10 @@ format: packages
 
 format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages
+	cmake --preset release
+	find src tools -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy -p build --quiet
 
 packages:
 	@tools/setup/install-packages

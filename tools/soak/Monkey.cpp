@@ -5,8 +5,6 @@
 #include "platform/Format.h"
 #include "platform/scene/Menu.h"
 
-#include <ranges>
-
 namespace flockbash {
 
 namespace {
@@ -142,7 +140,7 @@ private:
             if (attempt == 30)
                 throw std::runtime_error("the screen cannot be left");
             if (util().isDialogOpen)
-                answerDialog();
+                tapTopmost("box_yellow.png", 0); // The first button never quits.
             else if (game_.sceneName() == "LogoScene")
                 game_.tap(screenCentre);
             else if (!tapTopmost("SKIP") && !tapTopmost("img_game_close.png") && !director().isFading())
@@ -156,26 +154,15 @@ private:
                util().popupCount() == 0 && !scheduler().isPaused() && scheduler().timeScale() == 1;
     }
 
-    bool tapTopmost(const std::string& looks) {
-        const std::vector<Node*> nodes = game_.visibleNodes();
-        for (const Node* node : std::views::reverse(nodes)) {
-            if (looksOf(*node) == looks) {
-                game_.tap(node->screenBox().middle());
-                return true;
-            }
+    bool tapTopmost(const std::string& looks, std::optional<int> tag = std::nullopt) {
+        const Node* topmost = nullptr;
+        for (const Node* node : game_.visibleNodes()) {
+            if (looksOf(*node) == looks && node->tag() == tag.value_or(node->tag()))
+                topmost = node;
         }
-        return false;
-    }
-
-    /// Presses a dialog's first button, which never quits.
-    void answerDialog() {
-        const std::vector<Node*> nodes = game_.visibleNodes();
-        for (const Node* node : std::views::reverse(nodes)) {
-            if (node->tag() == 0 && looksOf(*node) == "box_yellow.png") {
-                game_.tap(node->screenBox().middle());
-                return;
-            }
-        }
+        if (topmost)
+            game_.tap(topmost->screenBox().middle());
+        return topmost != nullptr;
     }
 
     void rest(int frames) {

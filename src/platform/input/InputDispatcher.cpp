@@ -2,18 +2,17 @@
 
 #include "platform/scene/Node.h"
 
-#include <ranges>
 #include <utility>
 
 namespace flockbash {
 
 namespace {
 
-void collectListeners(Node& node, std::vector<Weak<Node>>& topmostFirst) {
-    for (const Ref<Node>& child : std::views::reverse(node.children()))
-        collectListeners(*child, topmostFirst);
+void collectListeners(Node& node, std::vector<Weak<Node>>& inDrawOrder) {
     if (node.touchMode() != TouchMode::None || node.listensForKeys())
-        topmostFirst.emplace_back(&node);
+        inDrawOrder.emplace_back(&node);
+    for (const Ref<Node>& child : node.children())
+        collectListeners(*child, inDrawOrder);
 }
 
 } // namespace
@@ -106,6 +105,7 @@ std::vector<Weak<Node>> InputDispatcher::listeners() const {
     std::vector<Weak<Node>> found;
     if (scene_)
         collectListeners(*scene_, found);
+    std::ranges::reverse(found);
     return found;
 }
 
