@@ -35,14 +35,14 @@ void addPriceRow(Node& image, int price, int fontSize, float y) {
 
 GoldBox::GoldBox() : NineSlice("box_dbrown_thick.png", {130, 45}) {
     add(Sprite::fromFrame("img_gold0.png"), {.at = {15, middle().y}, .scale = 0.7f});
-    goldLabel_ = add(Label::create("", {.font = font::text, .size = 27, .outline = {color::black, 1}}),
-                     {.at = {width() - 10, middle().y}, .anchor = anchor::right});
+    goldLabel = add(Label::create("", {.font = font::text, .size = 27, .outline = {color::black, 1}}),
+                    {.at = {width() - 10, middle().y}, .anchor = anchor::right});
     refresh();
 }
 
 void GoldBox::refresh() {
-    goldLabel_->setText(Util::convertBigNumber(util().gold));
-    goldLabel_->shrinkToFit(80);
+    goldLabel->setText(Util::convertBigNumber(util().gold));
+    goldLabel->shrinkToFit(80);
 }
 
 } // namespace flockbash

@@ -24,7 +24,7 @@ public:
     void refresh();
 
 private:
-    Label* goldLabel_;
+    Label* goldLabel;
 };
 
 } // namespace flockbash

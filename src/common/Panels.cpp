@@ -29,12 +29,12 @@ void addPanelTitle(Node& panel, std::string_view title) {
     plate->add(label, {.at = plate->middle()});
 }
 
-MenuItem* addCloseButton(Node& panel, float inset, float scale, const std::function<void()>& close) {
-    MenuItem* button = panel.add(Menu::create(), 3)
-                           ->add(MyMenuItem::create("img_close.png", close),
+Menu* addCloseButton(Node& panel, float inset, float scale, const std::function<void()>& close) {
+    Menu* menu = panel.add(Menu::create(), 3);
+    MenuItem* button = menu->add(MyMenuItem::create("img_close.png", close),
                                  {.at = {panel.width() - inset, panel.height() - inset}, .scale = scale});
     util().pushPopup(*button, close);
-    return button;
+    return menu;
 }
 
 void closePopup(Node& root) {

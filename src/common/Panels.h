@@ -16,9 +16,9 @@ TextStyle headingStyle(int size);
 /// Sets the title plate on the top edge of `panel`.
 void addPanelTitle(Node& panel, std::string_view title);
 
-/// Adds a close button `inset` points in from the top right corner of `panel`, in a menu of its own, and
+/// Adds a close button `inset` points in from the top right corner of `panel`, in the menu returned, and
 /// puts it on the popup stack. Both it and the back key run `close`, which must pop the stack.
-MenuItem* addCloseButton(Node& panel, float inset, float scale, const std::function<void()>& close);
+Menu* addCloseButton(Node& panel, float inset, float scale, const std::function<void()>& close);
 /// The usual `close`: plays the sound, removes the popup's root and pops the stack.
 void closePopup(Node& root);
 

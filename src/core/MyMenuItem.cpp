@@ -28,20 +28,25 @@ Ref<MyMenuItem> MyMenuItem::create(std::string_view frameName, Size size, MenuCa
 MyMenuItem::MyMenuItem(std::string_view frameName, MenuCallback callback) : MenuItem(std::move(callback)) {
     if (!frameCache().contains(frameName))
         frameCache().add(textureCache().get(frameName));
-    initMenuItem(Sprite::fromFrame(frameName), Sprite::fromFrame(frameName));
+    setGrowingImages(Sprite::fromFrame(frameName), Sprite::fromFrame(frameName));
 }
 
 MyMenuItem::MyMenuItem(std::string_view frameName, Size size, MenuCallback callback, std::string_view text,
                        const TextStyle& style)
     : MenuItem(std::move(callback)) {
-    initMenuItem(NineSlice::create(frameName, size), NineSlice::create(frameName, size));
+    initMenuItem(frameName, size, text, style);
+}
+
+void MyMenuItem::initMenuItem(std::string_view frameName, Size size, std::string_view text,
+                              const TextStyle& style) {
+    setGrowingImages(NineSlice::create(frameName, size), NineSlice::create(frameName, size));
     if (text.empty())
         return;
     for (Sprite* image : images())
         image->add(fittedLabel(text, style, size), {.at = size.middle(), .name = "text"});
 }
 
-void MyMenuItem::initMenuItem(Ref<Sprite> normal, Ref<Sprite> selected) {
+void MyMenuItem::setGrowingImages(Ref<Sprite> normal, Ref<Sprite> selected) {
     selected->setScale(1.05f);
     setImages(std::move(normal), std::move(selected));
 }

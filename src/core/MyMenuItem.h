@@ -28,7 +28,8 @@ public:
     void setTextOpacity(int opacity);
 
 private:
-    void initMenuItem(Ref<Sprite> normal, Ref<Sprite> selected);
+    void initMenuItem(std::string_view frameName, Size size, std::string_view text, const TextStyle& style);
+    void setGrowingImages(Ref<Sprite> normal, Ref<Sprite> selected);
 };
 
 } // namespace flockbash

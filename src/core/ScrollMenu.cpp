@@ -45,8 +45,9 @@ bool ScrollMenu::checkIfTouchIsInsideScrollView(const Touch& touch) const {
 }
 
 bool ScrollMenu::isDrag(const Touch& touch) const {
+    constexpr float dragDistance = 16;
     const Vec2 moved = touch.location - touchStart[static_cast<std::size_t>(touch.id)];
-    return std::abs(moved.x) >= 16 || std::abs(moved.y) >= 16;
+    return std::abs(moved.x) >= dragDistance || std::abs(moved.y) >= dragDistance;
 }
 
 void ScrollMenu::hideBubble() {

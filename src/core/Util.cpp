@@ -46,10 +46,13 @@ std::vector<SheepKind> Util::ownedHeroes() const {
     return owned;
 }
 
-void Util::addGold(int amount) {
-    // The stored gold can be anything, and a reward must not wrap it round.
+int Util::goldPlus(int amount) const {
     const std::int64_t sum = std::int64_t{gold} + amount;
-    setValue(&gold, static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
+}
+
+void Util::storeGold(int value) {
+    setValue(&gold, value);
     settings().setInt("gold", gold);
     settings().flush();
 }

@@ -37,8 +37,11 @@ public:
     std::vector<SheepKind> ownedHeroes() const;
 
     static void setValue(int* counter, int value) { *counter = value; }
-    /// Adds to the gold (or takes from it), stores it and flushes, along with any other pending setting.
-    void addGold(int amount);
+    /// The gold with `amount` added. The stored gold can be anything, and a reward must not wrap it round.
+    int goldPlus(int amount) const;
+    /// Changes the gold, stores it and flushes, along with any other pending setting.
+    void storeGold(int value);
+    void addGold(int amount) { storeGold(goldPlus(amount)); }
 
     static void sendAnalastic(const std::string& category, const std::string& action,
                               const std::string& label);

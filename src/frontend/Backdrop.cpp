@@ -43,27 +43,22 @@ FriendSprite* MainScene::sheepAt(Vec2 screenPoint) const {
 }
 
 void MainScene::update(float seconds) {
-    for (int index = 0; FriendSprite * sheep : paradeSprites)
+    for (int index = 0; auto* sheep : paradeSprites)
         sheep->wander(seconds, index++);
 }
 
 void MainScene::startClouds() {
-    for (int scattered = 0; scattered < 3; ++scattered) {
-        Node* cloud = makeCloud();
-        cloud->setPosition({randomBelow(1200), cloudHeight()});
-    }
-    sendCloud(cloudEntrance());
+    for (int scattered = 0; scattered < 3; ++scattered)
+        makeCloud();
+    makeCloud(cloudEntrance());
 }
 
-Node* MainScene::makeCloud() {
+void MainScene::makeCloud(std::optional<Vec2> point) {
     Node* cloud = clouds->add(Sprite::fromFrame(formatted("img_cloud%d.png", randomBelow(3))));
+    cloud->setPosition(point ? *point : Vec2{randomBelow(1200), cloudHeight()});
     cloud->runAction(sequence(moveBy(80, {3000, 0}), removeSelf()));
-    return cloud;
-}
-
-void MainScene::sendCloud(Vec2 from) {
-    makeCloud()->setPosition(from);
-    runAction(after(8, [this, next = cloudEntrance()] { sendCloud(next); }));
+    if (point)
+        runAction(after(8, [this, next = cloudEntrance()] { makeCloud(next); }));
 }
 
 void MainScene::makeSmog() {

@@ -38,11 +38,11 @@ void addCreditTexts(Node& box) {
         box.add(Label::create(text, {.font = font, .size = size}), {.at = {x, top}, .anchor = anchor::top});
     };
     box.add(Label::create("CREDITS", {.font = font::display, .size = 40}), {.at = {x, 560}});
-    for (float top = 525; const Credit& credit : credits) {
-        addLine(credit.role, font::display, 30, top);
-        addLine(credit.line, font::text, 30, top - 35);
-        top -= 80;
-    }
+    constexpr float rowHeight = 80;
+    for (float row = 0; const Credit& credit : credits)
+        addLine(credit.role, font::display, 30, 525 - rowHeight * row++);
+    for (float row = 0; const Credit& credit : credits)
+        addLine(credit.line, font::text, 30, 490 - rowHeight * row++);
     addLine(webLine, font::text, 30, 140);
     box.add(Sprite::fromFile("plenko_logo.png"), {.at = {x, 60}});
     addLine(rightsLine, font::text, 15, 30);
@@ -99,13 +99,13 @@ void MainScene::menuCreditCallback() {
 
     Node* frame = panel->add(NineSlice::create("box_outline.png", creditsArea.size + Size{10, 10}),
                              {.at = creditsArea.middle()});
-    addCloseButton(*frame, 15, 1.1f, [panel] { closePopup(*panel); });
+    addCloseButton(*frame, 15, 1.1f, [panel] { menuCloseCallback(*panel); });
 }
 
 void MainScene::setCreditReward(Node& panel) {
     Util::playEffect("snd_click.mp3");
     settings().setBool("isCredit", true);
-    addGold(thankYouGold);
+    refreshGold(util().goldPlus(thankYouGold));
 
     Node* shine =
         panel.add(Sprite::fromFrame("img_game_shine.png"), {.at = screenCentre, .scale = 0, .z = 10});

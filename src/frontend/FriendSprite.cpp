@@ -18,12 +18,13 @@ FriendSprite::FriendSprite(SheepKind kind, Node& shadowBatch)
             stateTimer = 0;
     };
 
-    const Rect area = wanderArea(flying);
-    setPosition(area.origin + Vec2{randomBelow(static_cast<int>(area.size.width)),
-                                   randomBelow(static_cast<int>(area.size.height))});
+    const WanderArea area = wanderArea(flying);
+    setPosition(Vec2{area.xMin, area.yMin} + Vec2{randomBelow(static_cast<int>(area.xMax - area.xMin)),
+                                                  randomBelow(static_cast<int>(area.yMax - area.yMin))});
     skeleton->setAnimation("stand", true);
-    shadow->setPosition({x(), flying ? area.bottom() : y()});
-    shadow->setScale(skeleton->localBox().size.width / 169 * 0.55f);
+    shadow->setPosition({x(), flying ? area.yMin : y()});
+    constexpr float shadowPictureWidth = 169;
+    shadow->setScale(skeleton->localBox().size.width / shadowPictureWidth * 0.55f);
 }
 
 void FriendSprite::wander(float seconds, int index) {

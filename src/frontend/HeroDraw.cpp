@@ -45,7 +45,7 @@ void MainScene::addGetHeroButton() {
 void MainScene::menuGetHeroCallback() {
     if (util().gold < heroPrice)
         return;
-    addGold(-heroPrice);
+    refreshGold(util().gold - heroPrice);
     Util::sendAnalastic("MainScene", "GetHero", "");
     Util::playEffect("snd_click_upgrade.mp3");
     showGetHeroAnimation(kindAt(starterHeroCount + randomBelow(heroCount - starterHeroCount)));
@@ -65,12 +65,15 @@ void MainScene::showGetHeroAnimation(SheepKind kind) {
         reveal->add(Sprite::fromFile(backdropPicture), {.at = {0, backdropY}, .anchor = anchor::bottomLeft});
     addTremblingHouse(*farm);
 
-    Node* doorstep = farm->add(Node::create(), {.at = {307, 320}, .visible = false});
-    doorstep->add(Sprite::fromFile("shadow.png"), {.scale = 0.6f});
-    doorstep->add(makeHeroSkeleton(kind, 0.8f))->setAnimation("lv up", true);
-    runAction(after(suspenseSeconds, [this, doorstep, kind] {
+    constexpr Vec2 doorstep{307, 320};
+    Node* shadow =
+        farm->add(Sprite::fromFile("shadow.png"), {.at = doorstep, .scale = 0.6f, .visible = false});
+    Skeleton* hero = farm->add(makeHeroSkeleton(kind, 0.8f), {.at = doorstep, .visible = false});
+    hero->setAnimation("lv up", true);
+    runAction(after(suspenseSeconds, [this, hero, shadow, kind] {
         Util::playEffect("snd_click.mp3");
-        doorstep->setVisible(true);
+        hero->setVisible(true);
+        shadow->setVisible(true);
         makeSheep(kind);
     }));
 

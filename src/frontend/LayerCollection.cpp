@@ -40,7 +40,7 @@ LayerCollection::LayerCollection() {
     Node* frame = addPreview();
     addPanelTitle(*frame, "HEROES");
     showBottomMenuView();
-    addCloseButton(*frame, 15, 1.1f, [this] { closePopup(*parent()); });
+    addCloseButton(*frame, 15, 1.1f, [this] { menuCloseCallback(); });
     setHero(util().ownedHeroes().front());
 }
 
@@ -70,37 +70,42 @@ void LayerCollection::showBottomMenuView() {
     std::vector<SheepKind> everyone;
     for (const SheepData& hero : util().sheepList)
         everyone.push_back(hero.kind);
-    grid = HeroGrid::addTo(*layer,
-                           {gridArea, everyone, [this](HeroTile& tile) { menuBottomHeroCallback(tile); }});
-    for (HeroTile* tile : grid.tiles)
+    heroScroll = HeroGrid::addTo(
+        *layer, {gridArea, everyone, [this](HeroTile& tile) { menuBottomHeroCallback(tile); }});
+    for (HeroTile* tile : heroScroll.tiles)
         showAsOwned(*tile, !util().hero(tile->kind).locked);
-    pickMarker = grid.addMarker(0);
+    pickMarker = heroScroll.addMarker(0);
 }
 
 void LayerCollection::setHero(SheepKind kind) {
-    HeroTile& tile = *grid.tiles.at(static_cast<std::size_t>(indexOf(kind)));
-    showAsOwned(tile, true);
-    select(tile);
+    showAsOwned(tileOf(kind), true);
+    select(kind);
 }
 
 void LayerCollection::menuBottomHeroCallback(HeroTile& tile) {
-    if (&tile == selectedTile)
+    if (tile.kind == selectedKind)
         return;
     Util::playEffect("snd_select.mp3");
-    select(tile);
+    select(tile.kind);
 }
 
-void LayerCollection::select(HeroTile& tile) {
-    if (selectedTile)
-        selectedTile->icon->removeChildByName("light");
-    selectedTile = &tile;
-    grid.moveMarker(*pickMarker, &tile);
-    if (!util().hero(tile.kind).locked)
-        setLightAnimation(*tile.icon);
+void LayerCollection::menuCloseCallback() { closePopup(*parent()); }
 
-    Util::sendAnalastic("ListScene", "SelectHero", lowerCase(heroName(tile.kind)));
-    describe(tile.kind);
-    showInPreview(tile.kind);
+HeroTile& LayerCollection::tileOf(SheepKind kind) const {
+    return *heroScroll.tiles.at(static_cast<std::size_t>(indexOf(kind)));
+}
+
+void LayerCollection::select(SheepKind kind) {
+    if (selectedKind)
+        tileOf(*selectedKind).icon->removeChildByName("light");
+    selectedKind = kind;
+    heroScroll.moveMarker(*pickMarker, &tileOf(kind));
+    if (!util().hero(kind).locked)
+        setLightAnimation(*tileOf(kind).icon);
+
+    Util::sendAnalastic("ListScene", "SelectHero", lowerCase(heroName(kind)));
+    describe(kind);
+    showInPreview(kind);
 }
 
 void LayerCollection::describe(SheepKind kind) {

@@ -19,14 +19,17 @@ private:
     Node* addPreview();
     void showBottomMenuView();
     void menuBottomHeroCallback(HeroTile& tile);
-    void select(HeroTile& tile);
+    void menuCloseCallback();
+    HeroTile& tileOf(SheepKind kind) const;
+    void select(SheepKind kind);
     void describe(SheepKind kind);
     void showInPreview(SheepKind kind);
 
     TextTable textDictionary;
-    HeroGrid grid;
+    HeroGrid heroScroll;
     Node* pickMarker = nullptr;
-    HeroTile* selectedTile = nullptr;
+    /// None only while the collection is being built.
+    std::optional<SheepKind> selectedKind;
 
     /// The farm, seen through the preview's window. Everything below stands on it.
     Node* backSprite = nullptr;

@@ -39,7 +39,14 @@ void LogoScene::init() {
 
     add(ColorLayer::create(color::white));
     add(Sprite::fromFile(logoPicture), {.at = screenCentre, .opacity = 0})
-        ->runAction(sequence(fadeIn(1), delay(1), fadeOut(1), call([this] { showTitle(); })));
+        ->runAction(sequence(fadeIn(1), delay(1), fadeOut(1), call([this] { nextScene(Step::Title); })));
+}
+
+void LogoScene::nextScene(Step step) {
+    if (step == Step::Title)
+        showTitle();
+    else
+        leave();
 }
 
 void LogoScene::showTitle() {
@@ -69,7 +76,7 @@ void LogoScene::addTapPrompt() {
     prompt->runAction(sequence(delay(secondsUntilReady), fadeIn(0)));
 
     touchLayer = add(Layer::create(), {.name = "touchLayer"});
-    MenuItem* tapArea = addBlocker(*touchLayer, touchLayer->localBox(), [this] { leave(); });
+    MenuItem* tapArea = addBlocker(*touchLayer, touchLayer->localBox(), [this] { nextScene(Step::Leave); });
     tapArea->setVisible(false);
     runAction(after(secondsUntilReady, [tapArea] { tapArea->setVisible(true); }));
 }

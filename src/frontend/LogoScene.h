@@ -11,6 +11,9 @@ public:
     void init();
 
 private:
+    enum class Step { Title, Leave };
+
+    void nextScene(Step step);
     void showTitle();
     void addTapPrompt();
     void leave();

@@ -77,15 +77,15 @@ void MainScene::addGoldBox() {
     goldBox = add(std::make_shared<GoldBox>(),
                   {.at = {609, 5}, .anchor = anchor::bottomRight, .scale = 1.5f, .z = GoldBoxZ});
     addGetHeroButton();
-    refreshGold();
+    showGold();
 }
 
-void MainScene::addGold(int amount) {
-    util().addGold(amount);
-    refreshGold();
+void MainScene::refreshGold(int value) {
+    util().storeGold(value);
+    showGold();
 }
 
-void MainScene::refreshGold() {
+void MainScene::showGold() {
     goldBox->refresh();
     getHeroItem->setVisible(util().gold >= heroPrice);
 }
@@ -95,7 +95,7 @@ void MainScene::menuRateCallback(MenuItem& sender) {
     sender.setEnabled(false);
     sender.setVisible(false);
     settings().setBool("isRate", true);
-    addGold(thankYouGold);
+    refreshGold(util().goldPlus(thankYouGold));
     requestHostService(*this, "sendRate");
 }
 

@@ -10,6 +10,7 @@ class FriendSprite;
 class GoldBox;
 class LayerCollection;
 class ModePage;
+class SoundSwitch;
 
 /// The main menu: a carousel of modes over a living farm, and the way to the heroes and the options.
 class MainScene : public Layer, public ToastBoxDelegate {
@@ -38,9 +39,9 @@ private:
     void addTopBar();
     void addRateButton(Menu& topBar);
     void addGoldBox();
-    /// Changes and stores the gold, along with any other pending setting, and shows the new amount.
-    void addGold(int amount);
-    void refreshGold();
+    /// Makes `value` the player's gold, stores it along with any other pending setting, and shows it.
+    void refreshGold(int value);
+    void showGold();
     void menuRateCallback(MenuItem& sender);
     void menuOtherGameCallback();
     void menuRankCallback();
@@ -55,7 +56,13 @@ private:
     Node& currentHouse() const { return *houses.at(static_cast<std::size_t>(menuPage)); }
     void pulseHouse();
     void settleOn(PlayMode page);
-    void menuPlayCallback(MenuItem& sender);
+    MenuCallback playCallbackOf(PlayMode page);
+    void menuStreamPlayCallback(MenuItem& sender);
+    void menuMultiPlayCallback(MenuItem& sender);
+    void menuTwinPlayCallback(MenuItem& sender);
+    void menuSinglePlayCallback(MenuItem& sender);
+    /// Makes sure that `sender` starts only one screen, and ends the chains of clouds and smoke.
+    void prepareToLeave(MenuItem& sender);
     static void dropMenuArt();
 
     // Backdrop.cpp
@@ -63,8 +70,8 @@ private:
     void makeSheep(SheepKind kind);
     FriendSprite* sheepAt(Vec2 screenPoint) const;
     void startClouds();
-    Node* makeCloud();
-    void sendCloud(Vec2 from);
+    /// A cloud that is given a point to start from also sends for the next. Any other is already in the sky.
+    void makeCloud(std::optional<Vec2> point = {});
     void makeSmog();
     void makeWhiteSmog();
     void puff(std::span<const Vec2> chimneys, Color tint);
@@ -76,8 +83,12 @@ private:
 
     // Options.cpp
     void menuOptionCallback();
+    static void menuEffectCallback(SoundSwitch& sender);
+    static void menuBGMCallback(SoundSwitch& sender);
     void menuTutorialCallback(MenuItem& sender);
     void menuOpeningCallback(MenuItem& sender);
+    /// Closes the options or the credits.
+    static void menuCloseCallback(Node& panel);
 
     // Credits.cpp
     void menuCreditCallback();

@@ -63,9 +63,13 @@ void ModePage::addRankButton(MenuCallback callback) {
     const TextStyle style{
         .font = font::display, .size = 40, .color = color::yellow, .outline = {color::black, 4}};
     auto button = MyMenuItem::create("img_rank.png", std::move(callback));
+    // Any wider, and a long distance would run into PLAY!.
+    constexpr float room = 120;
     for (Sprite* image : button->images())
-        image->add(Label::create(distance, style),
-                   {.at = {image->middle().x, -3}, .anchor = anchor::bottom, .name = "text"});
+        image
+            ->add(Label::create(distance, style),
+                  {.at = {image->middle().x, -3}, .anchor = anchor::bottom, .name = "text"})
+            ->shrinkToFit(room);
     addButton(button, {.at = {310, -85}, .anchor = anchor::bottom, .scale = 0.7f, .name = "rank"});
 }
 

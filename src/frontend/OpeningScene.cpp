@@ -53,8 +53,8 @@ void OpeningScene::init() {
 
 void OpeningScene::nextScene(int step) {
     switch (step) {
-    case firstPause: return waitForTap(0, step + 1);
-    case secondPause: return waitForTap(1, step + 1);
+    case firstPause: return waitForTap(0);
+    case secondPause: return waitForTap(1);
     case finale: return showFinale(step);
     }
 
@@ -136,16 +136,21 @@ void OpeningScene::removePages(int firstStep, int lastStep) {
         removeChildByTag(step);
 }
 
-void OpeningScene::waitForTap(int itemTag, int nextStep) {
-    Layer* touchPage = add(Layer::create(), 5);
-    addBlocker(*touchPage, touchPage->localBox(), [this, touchPage, nextStep] {
-        touchPage->removeFromParent();
-        nextScene(nextStep);
-    })->setTag(itemTag);
+void OpeningScene::waitForTap(int pause) {
+    touchPage = add(Layer::create(), 5);
+    addBlocker(*touchPage, touchPage->localBox(), [this](MenuItem& sender) {
+        menuNextCallback(sender);
+    })->setTag(pause);
     touchPage
         ->add(Label::create("TOUCH!", {.font = font::display, .size = 40, .outline = {color::black, 3}}),
               {.at = {604, 5}, .anchor = anchor::bottomRight})
         ->runAction(forever(sequence(fadeIn(0), fadeOut(0.7f))));
+}
+
+void OpeningScene::menuNextCallback(MenuItem& sender) {
+    const int pausedStep = sender.tag() == 0 ? firstPause : secondPause;
+    touchPage->removeFromParent();
+    nextScene(pausedStep + 1);
 }
 
 void OpeningScene::menuSkipCallback(MenuItem& sender) {

@@ -24,12 +24,15 @@ private:
     /// Stops a shivering page and puts it back in its place.
     void calmPage(int step, Vec2 home);
     void removePages(int firstStep, int lastStep);
-    void waitForTap(int itemTag, int nextStep);
+    /// `pause` is 0 after the first screen and 1 after the second. The tap area bears it as its tag.
+    void waitForTap(int pause);
 
+    void menuNextCallback(MenuItem& sender);
     void menuSkipCallback(MenuItem& sender);
     void endScene();
 
     Menu* skipMenu = nullptr;
+    Weak<Layer> touchPage;
 };
 
 } // namespace flockbash

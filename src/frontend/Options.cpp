@@ -8,19 +8,24 @@
 
 namespace flockbash {
 
-namespace {
-
-/// An ON/OFF switch for one of Util's sound settings.
+/// An ON/OFF switch. A press does not turn it over: its callback does.
 class SoundSwitch : public MyMenuItem {
 public:
-    using Setter = void (Util::*)(bool);
+    using Callback = void (*)(SoundSwitch& sender);
 
-    SoundSwitch(bool isOn, Setter setter)
-        : MyMenuItem(frameFor(isOn), [this] { toggle(); }), setter(setter), isOn(isOn),
+    SoundSwitch(bool isOn, Callback callback)
+        : MyMenuItem(frameFor(isOn), [this, callback] { callback(*this); }),
           onLabel(addLabel("ON", "on", {117, 49, 0}, -45)),
           offLabel(addLabel("OFF", "off", {141, 67, 18}, 45)) {
         keepSizeWhenPressed();
-        showState();
+        show(isOn);
+    }
+
+    void show(bool isOn) {
+        onLabel->setVisible(isOn);
+        offLabel->setVisible(!isOn);
+        for (Sprite* image : images())
+            image->setFrame(frameFor(isOn));
     }
 
 private:
@@ -31,42 +36,23 @@ private:
                    {.at = middle() + Vec2{offset, 0}, .z = 3, .name = name});
     }
 
-    void toggle() {
-        Util::playEffect("snd_confirm.mp3");
-        isOn = !isOn;
-        (util().*setter)(isOn);
-        showState();
-    }
-
-    void showState() {
-        onLabel->setVisible(isOn);
-        offLabel->setVisible(!isOn);
-        for (Sprite* image : images())
-            image->setFrame(frameFor(isOn));
-    }
-
-    Setter setter;
-    bool isOn;
     Node* onLabel;
     Node* offLabel;
 };
-
-} // namespace
 
 void MainScene::menuOptionCallback() {
     confirmPress("Options", "Click");
     Node* panel = addDimLayer(*this, PanelZ);
     Node* box = panel->add(NineSlice::create("box2.png", {460, 430}), {.at = screenCentre});
     addPanelTitle(*box, "OPTIONS");
-    addCloseButton(*box, 10, 1, [panel] { closePopup(*panel); });
-    Menu* menu = box->add(Menu::create());
+    Menu* menu = addCloseButton(*box, 10, 1, [panel] { menuCloseCallback(*panel); });
 
-    const auto addSwitch = [&](std::string_view title, float y, bool isOn, SoundSwitch::Setter setter) {
+    const auto addSwitch = [&](std::string_view title, float y, bool isOn, SoundSwitch::Callback callback) {
         box->add(Label::create(title, headingStyle(35)), {.at = {140, y}});
-        menu->add(std::make_shared<SoundSwitch>(isOn, setter), {.at = {320, y}});
+        menu->add(std::make_shared<SoundSwitch>(isOn, callback), {.at = {320, y}});
     };
-    addSwitch("EFFECT", 250, util().isEffect, &Util::setIsEffect);
-    addSwitch("BGM", 340, util().isBGM, &Util::setIsBGM);
+    addSwitch("EFFECT", 250, util().isEffect, menuEffectCallback);
+    addSwitch("BGM", 340, util().isBGM, menuBGMCallback);
 
     const auto addButton = [&](std::string_view text, Vec2 at, MenuCallback callback) {
         menu->add(MyMenuItem::create("box_yellow.png", {190, 80}, std::move(callback), text,
@@ -78,11 +64,24 @@ void MainScene::menuOptionCallback() {
     addButton("CREDITS", {330, 30}, [this] { menuCreditCallback(); });
 }
 
+void MainScene::menuEffectCallback(SoundSwitch& sender) {
+    Util::playEffect("snd_confirm.mp3");
+    util().setIsEffect(!util().isEffect);
+    sender.show(util().isEffect);
+}
+
+void MainScene::menuBGMCallback(SoundSwitch& sender) {
+    Util::playEffect("snd_confirm.mp3");
+    util().setIsBGM(!util().isBGM);
+    sender.show(util().isBGM);
+}
+
+void MainScene::menuCloseCallback(Node& panel) { closePopup(panel); }
+
 void MainScene::menuTutorialCallback(MenuItem& sender) {
     confirmPress("Options", "Tutorial");
-    sender.setEnabled(false);
     util().popPopup();
-    stopAllActions();
+    prepareToLeave(sender);
     dropMenuArt();
     screens::changeTo(screens::tutorial());
 }

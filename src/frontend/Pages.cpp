@@ -15,30 +15,7 @@ namespace {
 /// A finger that travels this far is dragging, not tapping.
 constexpr float tapSlop = 15;
 
-void announceLaunch(PlayMode mode) {
-    const auto click = [] { Util::playEffect("snd_confirm.mp3"); };
-    const auto report = [mode] { Util::sendAnalastic("MainScene", "PlayGame", modeName(mode)); };
-    switch (mode) {
-    case PlayMode::Extra:
-    case PlayMode::Classic:
-        report();
-        click();
-        break;
-    case PlayMode::Hero: click(); break;
-    default:
-        click();
-        report();
-        break;
-    }
-}
-
-Ref<Scene> sceneOf(PlayMode mode) {
-    switch (mode) {
-    case PlayMode::Stream: return screens::stream();
-    case PlayMode::Run: return screens::run();
-    default: return screens::versus();
-    }
-}
+void reportLaunch(PlayMode mode) { Util::sendAnalastic("MainScene", "PlayGame", modeName(mode)); }
 
 } // namespace
 
@@ -47,9 +24,8 @@ void MainScene::addPages() {
     for (std::size_t index = 0; index < pageSprites.size(); ++index) {
         const PlayMode mode = pageAt(static_cast<int>(index));
         houses[index] = addHouse(*backSprite, mode);
-        ModePage* page =
-            add(std::make_shared<ModePage>(mode, [this](MenuItem& sender) { menuPlayCallback(sender); }),
-                {.at = {307, 540}, .anchor = anchor::bottom, .z = PageZ});
+        ModePage* page = add(std::make_shared<ModePage>(mode, playCallbackOf(mode)),
+                             {.at = {307, 540}, .anchor = anchor::bottom, .z = PageZ});
         if (mode == PlayMode::Run)
             page->addRankButton([this] { menuRankCallback(); });
         if (mode != menuPage)
@@ -99,15 +75,48 @@ void MainScene::settleOn(PlayMode page) {
     currentPage().fade(true);
 }
 
-void MainScene::menuPlayCallback(MenuItem& sender) {
-    announceLaunch(menuPage);
+MenuCallback MainScene::playCallbackOf(PlayMode page) {
+    switch (page) {
+    case PlayMode::Stream: return [this](MenuItem& sender) { menuStreamPlayCallback(sender); };
+    case PlayMode::Hero: return [this](MenuItem& sender) { menuTwinPlayCallback(sender); };
+    case PlayMode::Run: return [this](MenuItem& sender) { menuSinglePlayCallback(sender); };
+    default: return [this](MenuItem& sender) { menuMultiPlayCallback(sender); };
+    }
+}
+
+void MainScene::menuStreamPlayCallback(MenuItem& sender) {
+    Util::playEffect("snd_confirm.mp3");
+    reportLaunch(PlayMode::Stream);
+    prepareToLeave(sender);
+    dropMenuArt();
+    screens::changeTo(screens::stream());
+}
+
+void MainScene::menuMultiPlayCallback(MenuItem& sender) {
+    reportLaunch(util().selectedMode);
+    Util::playEffect("snd_confirm.mp3");
+    prepareToLeave(sender);
+    dropMenuArt();
+    screens::changeTo(screens::versus());
+}
+
+void MainScene::menuTwinPlayCallback(MenuItem& sender) {
+    Util::playEffect("snd_confirm.mp3");
+    prepareToLeave(sender);
+    dropMenuArt();
+    screens::changeTo(screens::versus());
+}
+
+void MainScene::menuSinglePlayCallback(MenuItem& sender) {
+    Util::playEffect("snd_confirm.mp3");
+    reportLaunch(PlayMode::Run);
+    prepareToLeave(sender);
+    screens::changeTo(screens::run());
+}
+
+void MainScene::prepareToLeave(MenuItem& sender) {
     sender.setEnabled(false);
-    // No more clouds or smoke: their frames are about to go.
     stopAllActions();
-    // Only a run keeps the menu's art loaded.
-    if (menuPage != PlayMode::Run)
-        dropMenuArt();
-    screens::changeTo(sceneOf(menuPage));
 }
 
 void MainScene::dropMenuArt() {

@@ -33,20 +33,22 @@ Vec2 headingOf(ParadeState state) {
     }
 }
 
-Stride strideOn(Stride stride, const Rect& area, float seconds) {
+Stride strideOn(Stride stride, const WanderArea& area, float seconds) {
     const Vec2 heading = headingOf(stride.state);
     const Vec2 next =
         stride.position + Vec2{heading.x * walkingSpeed.x, heading.y * walkingSpeed.y} * seconds;
-    if (next.x > area.right())
+    if (next.x > area.xMax)
         return {stride.position, ParadeState::Left};
-    if (next.x < area.left())
+    if (next.x < area.xMin)
         return {stride.position, ParadeState::Right};
-    if (next.y < area.bottom() || next.y > area.top())
+    if (next.y < area.yMin || next.y > area.yMax)
         return {{next.x, stride.position.y}, bounced(stride.state)};
     return {next, stride.state};
 }
 
-Rect wanderArea(bool isFlying) { return Rect::between({50, groundY}, {2296, isFlying ? 850 : 330}); }
+WanderArea wanderArea(bool isFlying) {
+    return {.xMin = 50, .xMax = 2296, .yMin = groundY, .yMax = isFlying ? 850.0f : 330.0f};
+}
 
 int paradeZOrder(float y, bool isFlying, int index) {
     constexpr float ordersPerPoint = 12;

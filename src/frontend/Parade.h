@@ -20,11 +20,19 @@ struct Stride {
     ParadeState state;
 };
 
+/// Where on the backdrop a sheep's feet may go, bounds included.
+struct WanderArea {
+    float xMin;
+    float xMax;
+    float yMin;
+    float yMax;
+};
+
 /// The stride `seconds` later. At a side of `area` a sheep turns round and walks level; at the top or the
 /// bottom it bounces.
-Stride strideOn(Stride stride, const Rect& area, float seconds);
+Stride strideOn(Stride stride, const WanderArea& area, float seconds);
 
-Rect wanderArea(bool isFlying);
+WanderArea wanderArea(bool isFlying);
 /// Lower walkers go in front of higher ones and flyers in front of all. `index` breaks ties.
 int paradeZOrder(float y, bool isFlying, int index);
 /// A flyer's shadow pales as it climbs.
