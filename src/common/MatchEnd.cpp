@@ -17,13 +17,14 @@ void MatchEnd::showBanners(std::optional<Half> winner, bool isTopAuto) {
 }
 
 void MatchEnd::showResultViews() {
-    showResultView(Half::Bottom);
+    showBottomResultView();
     if (!computerPlayed_)
-        showResultView(Half::Top);
+        showTopResultView();
 }
 
-void MatchEnd::showResultView(Half owner) {
+void MatchEnd::showResultView(Half owner, Confirm onOk) {
     Layer* view = scene_.add(Layer::create(), {.rotation = facing(owner), .z = 10});
+    viewOf(owner) = view;
     view->add(ColorLayer::create(color::black.withAlpha(200), halfSize));
     for (const Half column : {owner, opposite(owner)}) {
         view->add(Label::create(playerName(column, computerPlayed_), {.font = font::text,
@@ -37,32 +38,30 @@ void MatchEnd::showResultView(Half owner) {
         view->add(Sprite::fromFrame("img_grade29.png"),
                   {.at = {columnX(owner, *winner_), rules_.namesY + 40}});
 
-    const auto confirm = [this, owner, view](MenuItem& sender) {
-        menuResultConfirmCallback(owner, *view, sender);
-    };
+    const auto callback = [this, onOk](MenuItem& sender) { (this->*onOk)(sender); };
     view->add(Menu::create())
         ->add(MyMenuItem::create(
-                  "box_yellow.png", {150, 70}, confirm, "OK",
+                  "box_yellow.png", {150, 70}, callback, "OK",
                   {.font = font::display, .size = 35, .color = color::red, .outline = {color::white, 3}}),
               {.at = {307, 80}});
 }
 
-void MatchEnd::menuResultConfirmCallback(Half owner, Node& view, MenuItem& sender) {
-    sender.setEnabled(false);
-    sender.setVisible(false);
+void MatchEnd::confirm(Half owner, MenuItem& ok, Reset reset) {
+    ok.setEnabled(false);
+    ok.setVisible(false);
     const int amount = rules_.reward(owner) + (computerPlayed_ ? rules_.reward(Half::Top) : 0);
-    showReward(view, sender.position() - Vec2{0, rules_.coinDrop}, amount);
-    scene_.runAction(after(3, [this, owner, &view] { resetGame(owner, view); }));
+    showReward(*viewOf(owner), ok.position() - Vec2{0, rules_.coinDrop}, amount);
+    scene_.runAction(after(3, [this, reset] { (this->*reset)(); }));
 }
 
-void MatchEnd::resetGame(Half owner, Node& view) {
+void MatchEnd::resetGame(Half owner) {
     const bool isFirstBack = scene_.childByTag(bannerTag(opposite(owner))) != nullptr;
     const auto returnToMenu = [this](Half half) {
         scene_.removeChildByTag(bannerTag(half));
         rules_.showMenuView(half);
     };
 
-    view.removeFromParent();
+    viewOf(owner)->removeFromParent();
     Util::playEffect("snd_confirm.mp3");
     returnToMenu(owner);
     if (computerPlayed_)

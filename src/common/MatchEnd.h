@@ -35,12 +35,27 @@ public:
     void showResultViews();
 
 private:
-    void showResultView(Half owner);
-    void menuResultConfirmCallback(Half owner, Node& view, MenuItem& sender);
-    void resetGame(Half owner, Node& view);
+    /// A half's own name for the step that comes next.
+    using Confirm = void (MatchEnd::*)(MenuItem& sender);
+    using Reset = void (MatchEnd::*)();
+
+    void showBottomResultView() { showResultView(Half::Bottom, &MatchEnd::menuBottomResultConfirmCallback); }
+    void showTopResultView() { showResultView(Half::Top, &MatchEnd::menuTopResultConfirmCallback); }
+    void menuBottomResultConfirmCallback(MenuItem& ok) {
+        confirm(Half::Bottom, ok, &MatchEnd::resetBottomGame);
+    }
+    void menuTopResultConfirmCallback(MenuItem& ok) { confirm(Half::Top, ok, &MatchEnd::resetTopGame); }
+    void resetBottomGame() { resetGame(Half::Bottom); }
+    void resetTopGame() { resetGame(Half::Top); }
+
+    void showResultView(Half owner, Confirm onOk);
+    void confirm(Half owner, MenuItem& ok, Reset reset);
+    void resetGame(Half owner);
+    Weak<Node>& viewOf(Half owner) { return views_[static_cast<std::size_t>(owner)]; }
 
     Node& scene_;
     Rules rules_;
+    std::array<Weak<Node>, 2> views_;
     std::optional<Half> winner_;
     bool computerPlayed_ = false;
 };

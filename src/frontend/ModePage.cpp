@@ -63,13 +63,13 @@ void ModePage::addRankButton(MenuCallback callback) {
     const TextStyle style{
         .font = font::display, .size = 40, .color = color::yellow, .outline = {color::black, 4}};
     auto button = MyMenuItem::create("img_rank.png", std::move(callback));
-    // Any wider, and a long distance would run into PLAY!.
-    constexpr float room = 120;
-    for (Sprite* image : button->images())
-        image
-            ->add(Label::create(distance, style),
-                  {.at = {image->middle().x, -3}, .anchor = anchor::bottom, .name = "text"})
-            ->shrinkToFit(room);
+    for (Sprite* image : button->images()) {
+        // A long distance grows to the right, or it would run into PLAY!.
+        constexpr float roomOnTheLeft = 46;
+        auto label = Label::create(distance, style);
+        const float shift = std::max(label->width() / 2 - roomOnTheLeft, 0.0f);
+        image->add(label, {.at = {image->middle().x + shift, -3}, .anchor = anchor::bottom, .name = "text"});
+    }
     addButton(button, {.at = {310, -85}, .anchor = anchor::bottom, .scale = 0.7f, .name = "rank"});
 }
 

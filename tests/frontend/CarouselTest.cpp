@@ -128,6 +128,8 @@ TEST(Carousel, OnlyTheRunPageHasTheRankButton) {
     game.open<MainScene>();
     swipeTo(game, PlayMode::Run);
     const Vec2 rankButton = game.showing("12,345M").at(0)->screenBox().middle();
+    EXPECT_GT(game.showing("12,345M").at(0)->screenBox().left(),
+              game.showing("box_blue.png").at(0)->screenBox().right());
     game.tap(rankButton);
     EXPECT_EQ(game.count({"host", "sendRank"}), 1);
 
