@@ -1,16 +1,10 @@
 #pragma once
 
-#include "common/Half.h"
-#include "support/Game.h"
+#include "support/Halves.h"
 
 // A STREAM player who goes by what is on the screen and acts by touch.
 
 namespace flockbash {
-
-/// What Game::showing finds in one half of the screen.
-std::vector<Node*> showingIn(const Game& game, Half half, const std::string& textOrImage);
-/// Taps the topmost of those. Throws if there is none.
-void tapIn(Game& game, Half half, const std::string& textOrImage);
 
 /// The number on the box that waits on that half's belt, "??" included; empty when there is no box.
 std::string streamBoxText(const Game& game, Half half);
