@@ -100,6 +100,8 @@ void Simulation::step() {
     director().step();
     if (options_.drawsEveryFrame && director().isAnimating())
         draw();
+    if (afterStep)
+        afterStep();
 }
 
 void Simulation::wait(double seconds) {

@@ -54,6 +54,8 @@ public:
     /// One frame.
     void step();
     void wait(double seconds);
+    /// Called after every frame, for whoever wants to watch a game that something else is playing.
+    std::function<void()> afterStep;
     double time() const { return static_cast<double>(frames_) / 60; }
 
     /// One touch event; no time passes.

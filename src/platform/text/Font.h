@@ -3,7 +3,7 @@
 #include "platform/render/Caches.h"
 #include "platform/render/Sdl.h"
 
-#include <compare>
+#include <tuple>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -41,7 +41,10 @@ public:
         char32_t letter;
         int size;
         int spread;
-        auto operator<=>(const GlyphKey&) const = default;
+        bool operator<(const GlyphKey& other) const {
+            return std::tie(font, letter, size, spread) <
+                   std::tie(other.font, other.letter, other.size, other.spread);
+        }
     };
 
     struct Glyph {

@@ -44,8 +44,8 @@ public:
 
     /// A width other than 0 wraps the text; a height other than 0 centres it between top and bottom.
     void setDimensions(Size dimensions);
-    /// Scales the label down, if need be, to be no wider than `width`.
-    void shrinkToFit(float width);
+    /// Scales the label down, if need be, to be no wider than `limit`.
+    void shrinkToFit(float limit);
 
     /// In code points.
     int letterCount() const { return static_cast<int>(layout_.letters.size()); }
