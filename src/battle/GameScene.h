@@ -103,12 +103,18 @@ protected:
     void showTopEmitter(Sheep& sheep, int slot) { showEmitter(top, sheep, slot); }
     void showBottomStuck() { showStuck(bottom); }
     void showTopStuck() { showStuck(top); }
+    void menuClickBottomSlotCallback(int slot) { menuClickSlotCallback(bottom, slot); }
+    void menuClickTopSlotCallback(int slot) { menuClickSlotCallback(top, slot); }
     void clickBottomSlot(int slot) { fireSlot(bottom, slot); }
     void clickTopSlot(int slot) { fireSlot(top, slot); }
     void endBottomAttack() { endAttack(bottom); }
     void endTopAttack() { endAttack(top); }
     void bottomItemAttack(SheepKind kind) { itemAttack(bottom, kind); }
     void topItemAttack(SheepKind kind) { itemAttack(top, kind); }
+    void endBottomSpeedUp() { endSpeedUp(bottom); }
+    void endTopSpeedUp() { endSpeedUp(top); }
+    void menuBottomHeroCallback(HeroTile& tile) { menuHeroCallback(bottom, tile); }
+    void menuTopHeroCallback(HeroTile& tile) { menuHeroCallback(top, tile); }
 
     Side bottom{Half::Bottom};
     Side top{Half::Top};

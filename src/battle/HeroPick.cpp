@@ -9,8 +9,9 @@ namespace flockbash {
 
 HeroPanel& GameScene::addHeroList(Side& own, Node& menuLayer) {
     own.heroPick = {};
-    own.heroPicker =
-        HeroPicker(menuLayer, own.half, *this, [this, &own](HeroTile& tile) { menuHeroCallback(own, tile); });
+    own.heroPicker = HeroPicker(menuLayer, own.half, *this, [this, &own](HeroTile& tile) {
+        own.isTop() ? menuTopHeroCallback(tile) : menuBottomHeroCallback(tile);
+    });
     own.heroPicker->panel.grid.scrollView->onScroll = [&own](ScrollView&) {
         if (!own.isReady)
             own.heroPicker->hideInfo();

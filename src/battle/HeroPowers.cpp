@@ -83,7 +83,8 @@ void GameScene::useMechanic(Side& own, int bonus) {
     own.speedAnimation =
         &showHeroAnimation(SheepKind::Mechanic, onScreen(own.half, {-20, -340}), "attack", true, own.isTop());
     own.speedSound = Util::playEffect("snd_start.mp3", true);
-    restartTimer(own, SpeedUpEnd, lasting(8, 0.2f, bonus), [this, &own] { endSpeedUp(own); });
+    restartTimer(own, SpeedUpEnd, lasting(8, 0.2f, bonus),
+                 [this, &own] { own.isTop() ? endTopSpeedUp() : endBottomSpeedUp(); });
 }
 
 void GameScene::endSpeedUp(Side& own) {

@@ -60,7 +60,9 @@ void GameScene::buildSlots(Side& own) {
 
     own.slotMenu = window->container()->add(Menu::create());
     for (int index = 0; Slot * &slot : own.slots) {
-        const auto onPress = [this, &own, index] { menuClickSlotCallback(own, index); };
+        const auto onPress = [this, &own, index] {
+            own.isTop() ? menuClickTopSlotCallback(index) : menuClickBottomSlotCallback(index);
+        };
         slot = own.slotMenu->add(std::make_shared<Slot>(onPress),
                                  {.at = {545.5 - 113 * index, 60}, .tag = index});
         ++index;

@@ -92,7 +92,7 @@ void GameMultiScene::handTopToComputer() {
     if (top.heroPicker) {
         for (HeroTile* tile : top.heroPicker->panel.grid.tiles) {
             if (top.heroPick.contains(tile->kind))
-                menuHeroCallback(top, *tile);
+                menuTopHeroCallback(*tile);
         }
     }
 

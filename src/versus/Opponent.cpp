@@ -60,7 +60,7 @@ void GameMultiScene::planAsComputer() {
     aiTapQueue = std::move(decision.taps);
     if (decision.fires) {
         for (int slot = 0; slot < top.slotCount; ++slot)
-            menuClickSlotCallback(top, slot);
+            menuClickTopSlotCallback(slot);
     }
 }
 
