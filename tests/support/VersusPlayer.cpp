@@ -1,5 +1,6 @@
 #include "support/VersusPlayer.h"
 
+#include "battle/Slot.h"
 #include "common/AttackGauge.h"
 #include "common/HeroList.h"
 #include "common/PreGame.h"
@@ -41,6 +42,12 @@ const Sheep* bestSheep(std::span<Sheep* const> flock, std::span<Slot* const> slo
         }
     }
     return best;
+}
+
+const Slot* slotToFire(std::span<Slot* const> slots) {
+    const auto found = std::ranges::find_if(
+        slots, [](const Slot* slot) { return slot->isEnabled() && slot->held().size > 0; });
+    return found != slots.end() ? *found : nullptr;
 }
 
 } // namespace
@@ -106,14 +113,14 @@ const Node* VersusPlayer::chooseTarget() const {
     if (!visibleIn<AttackGauge>(game_, half_).empty())
         return slotToFire(slots);
     for (const HeroButton* hero : visibleIn<HeroButton>(game_, half_)) {
-        if (hero->isCharged() && style_.fires)
+        if (hero->isCharged())
             return hero;
     }
 
     std::vector<Sheep*> flock = visibleIn<Sheep>(game_, half_);
     std::erase_if(flock, [](const Sheep* sheep) { return !sheep->isInPile(); });
     for (const Sheep* sheep : flock) {
-        if (sheep->color == SheepColor::Damage || (sheep->color == SheepColor::Bubble && style_.fires))
+        if (sheep->color == SheepColor::Damage || sheep->color == SheepColor::Bubble)
             return sheep;
     }
     if (const Sheep* sheep = bestSheep(flock, slots))
@@ -129,12 +136,6 @@ const Node* VersusPlayer::quizAnswer() const {
             return showingIn(game_, half_, std::to_string(solve(label->text()))).back();
     }
     return nullptr;
-}
-
-const Node* VersusPlayer::slotToFire(std::span<Slot* const> slots) const {
-    const auto found = std::ranges::find_if(
-        slots, [](const Slot* slot) { return slot->isEnabled() && slot->held().size > 0; });
-    return style_.fires && found != slots.end() ? *found : nullptr;
 }
 
 void VersusPlayer::confirmResult() {

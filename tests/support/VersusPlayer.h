@@ -1,6 +1,5 @@
 #pragma once
 
-#include "battle/Slot.h"
 #include "support/Halves.h"
 
 namespace flockbash {
@@ -12,8 +11,6 @@ public:
         double secondsPerTap = 0.4;
         /// It waits for sheep to lengthen its runs until its pile holds this many, or a slot is full.
         int patience = 16;
-        /// Otherwise it only sorts, and nobody gets hurt.
-        bool fires = true;
     };
 
     VersusPlayer(Game& game, Half half) : VersusPlayer(game, half, {}) {}
@@ -39,7 +36,6 @@ private:
     void closeHelp();
     const Node* chooseTarget() const;
     const Node* quizAnswer() const;
-    const Node* slotToFire(std::span<Slot* const> slots) const;
 
     Game& game_;
     Half half_;
