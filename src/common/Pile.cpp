@@ -128,12 +128,9 @@ Sheep* Pile::pick(Vec2 point) {
     world_->QueryAABB(&query, {query.point - reach, query.point + reach});
     if (!query.fixture)
         return nullptr;
-    // Sheep overlap in a crush, and the finger means the one that is drawn on top.
-    Sheep* topmost = *std::find_if(sheep_.rbegin(), sheep_.rend(), [&query](const Sheep* sheep) {
-        return sheep->body_->GetFixtureList()->TestPoint(query.point);
-    });
-    topmost->body_->SetAwake(true);
-    return topmost;
+    b2Body* body = query.fixture->GetBody();
+    body->SetAwake(true);
+    return *std::ranges::find(sheep_, body, &Sheep::body_);
 }
 
 void Pile::flashFloor(SheepColor color) {

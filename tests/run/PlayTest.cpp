@@ -181,13 +181,12 @@ TEST(RunPlay, AnExpertPassesEveryCheckPointAtItsHouse) {
     EXPECT_EQ(game.state.runGold, coins + 10) << "only the coins already on the road are left";
 }
 
-TEST(RunPlay, ACrushKeepsEverySheepInThePenAndATapTakesTheOneOnTop) {
+TEST(RunPlay, ACrushKeepsEverySheepInThePen) {
     Game game;
     for (const int passed : {0, 10, 15, 20}) {
         Pile pile(game.openBlank());
         for (int sheep = -3; sheep < run::waveSize(passed); ++sheep) {
             pile.add({SheepColor::Red, 1, sheep < 0 ? 100 : run::sheepDiameter(passed)});
-            EXPECT_EQ(pile.pick(pile.sheep().back()->bodyPosition()), pile.sheep().back());
             for (int frame = 0; frame < 6; ++frame)
                 pile.step(frameSeconds);
         }

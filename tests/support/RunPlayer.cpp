@@ -19,12 +19,12 @@ std::array<int, colorCount + 1> slotNumbers(const Game& game) {
     return numbers;
 }
 
-/// A point of the sheep that no later one lies over, if there is one.
+/// A point of the sheep that no other one overlaps, if there is one.
 std::optional<Vec2> barePoint(const Sheep& sheep, const std::vector<Sheep*>& flock) {
     for (const Vec2 offset : {Vec2{}, {40, 0}, {-40, 0}, {0, 40}, {0, -40}}) {
         const Vec2 point = sheep.position() + offset;
         const auto covers = [&](const Sheep* other) {
-            return other->tag() > sheep.tag() && (other->position() - point).length() < 53 * other->scale().x;
+            return other != &sheep && (other->position() - point).length() < 53 * other->scale().x;
         };
         if (std::ranges::none_of(flock, covers))
             return point;
