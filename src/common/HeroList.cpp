@@ -8,8 +8,7 @@ namespace flockbash {
 
 namespace {
 
-constexpr int columns = 5;
-constexpr int rows = (heroCount + columns - 1) / columns;
+constexpr int rows = (heroCount + HeroGrid::columns - 1) / HeroGrid::columns;
 constexpr Vec2 outOfSight{-500, -500};
 
 void addDriftingHeads(Node& container, Vec2 shift) {
@@ -36,7 +35,7 @@ HeroGrid HeroGrid::addTo(Node& parent, const Options& options) {
     const Size view = options.area.size;
     const bool isTurned = options.half == Half::Top;
     const Vec2 farCorner = isTurned ? Vec2{view.width, view.height} : Vec2{};
-    const Size content{view.width, rows * 110 + 10};
+    const Size content{view.width, rows * rowHeight + 10};
 
     HeroGrid grid;
     grid.scrollView = parent.add(ScrollView::create(view, content), {.at = options.area.origin + farCorner});
@@ -49,7 +48,7 @@ HeroGrid HeroGrid::addTo(Node& parent, const Options& options) {
     grid.menu = container.add(ScrollMenu::create(), {.at = -farCorner, .name = "menu"});
     for (const SheepKind kind : options.heroes) {
         const int index = static_cast<int>(grid.tiles.size());
-        const Vec2 cell{105 * (index % columns), 110 * (rows - 1 - index / columns)};
+        const Vec2 cell{105 * (index % columns), rowHeight * (rows - 1 - index / columns)};
         grid.tiles.push_back(grid.menu->add(std::make_shared<HeroTile>(kind, options.onTap),
                                             {.at = Vec2{60.25f, 60} + cell, .tag = index}));
     }

@@ -20,6 +20,9 @@ public:
 
 /// A scrolling grid of heroes, five to a row, with as many rows as the whole roster needs.
 struct HeroGrid {
+    static constexpr int columns = 5;
+    static constexpr int rowHeight = 110;
+
     struct Options {
         /// The part of the parent that it shows in.
         Rect area;

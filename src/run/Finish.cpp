@@ -14,15 +14,16 @@ namespace flockbash {
 namespace {
 
 constexpr Vec2 chargePosition{307, 300};
+constexpr int endAttackTag = 5158;
 
 } // namespace
 
 void GameRunScene::endGame() {
     state_.isIdle = true;
-    road_->hideHouses();
+    roadNode->hideHouses();
     stopWarning();
-    hud_->hideTarget();
-    road_->hero.startle(state_.speed != 0);
+    hud->hideTarget();
+    roadNode->hero.startle(state_.speed != 0);
     runAction(after(1, [this] { showLastAttack(); }));
 }
 
@@ -39,7 +40,7 @@ void GameRunScene::showLastAttack() {
     } else if (state_.speed != 0) {
         state_.isFinish = true;
     } else {
-        finish(false);
+        finish(Finish::Immediate);
     }
 }
 
@@ -47,7 +48,7 @@ void GameRunScene::spendHeadSheep() {
     // After a failed wave the run may be hurrying to its end, but this earns a new combo to be spent.
     state_.isFinish = false;
     scheduler().setTimeScale(1);
-    pile_->remove(**std::ranges::find(pile_->sheep(), headColor, &Sheep::color));
+    pile->remove(**std::ranges::find(pile->sheep(), headColor, &Sheep::color));
     countBottomBrain();
 }
 
@@ -60,51 +61,56 @@ void GameRunScene::announceLastAttack() {
 }
 
 void GameRunScene::showLastComboAttack() {
-    finalFire_ = effectLayer_->add(ParticleSystem::create(ParticleSystem::Preset::Sun, "fire.png"),
-                                   {.at = chargePosition, .visible = false});
-    finalFire_->emitter.totalParticles = 200;
-    finalFire_->emitter.life = 0.5f;
+    finalFire = effectLayer->add(ParticleSystem::create(ParticleSystem::Preset::Sun, "fire.png"),
+                                 {.at = chargePosition, .visible = false});
+    finalFire->emitter.totalParticles = 200;
+    finalFire->emitter.life = 0.5f;
     if (!state_.useItem[run::Leader])
-        finalFire_->emitter.startColor = whiteFire;
+        finalFire->emitter.startColor = whiteFire;
 
-    attackBar_->setVisible(true);
-    attackBar_->makeAttackBar(0, state_.comboCount);
-    attackSoundId_ = Util::playEffect("snd_attack.mp3");
-    attackBar_->addSparkle();
-    attackBar_->runAction(forever(sequence(call([this] { showAttackEmitter(); }), delay(0.5f))));
+    attackBar->setVisible(true);
+    attackBar->makeAttackBar(0, state_.comboCount);
+    attackSoundId = Util::playEffect("snd_attack.mp3");
+    attackBar->addSparkle();
+    attackBar->runAction(forever(sequence(call([this] { showAttackEmitter(); }), delay(0.5f))));
 }
 
 /// One fireball from the combo count into the gauge.
 void GameRunScene::showAttackEmitter() {
-    ParticleSystem* fireball = effectLayer_->add(makeFlame(Half::Bottom, 50, 70), {.at = comboPosition});
+    ParticleSystem* fireball = effectLayer->add(makeFlame(Half::Bottom, 50, 70), {.at = comboPosition});
     throwAlongCurve(*fireball, 456, 356, chargePosition);
     fireball->emitter.speed = 200;
-    // It burns out on arrival, or the badge could not be read for fireballs.
-    fireball->emitter.duration = 0.5f;
     fireball->emitter.startColor = shadesOf(colorAt(randomBelow(colorCount + 1))).spark;
     fireball->emitter.endColor = whiteFire;
 }
 
-/// The gauge has filled: its fire goes to the hero.
+/// The gauge has filled, and stays in view for a second.
+void GameRunScene::runActionByAction() {
+    runAction(after(1, [this] { endBottomAttack(); }), endAttackTag);
+}
+
+void GameRunScene::endBottomAttack() {
+    attackBar->removeSparkle();
+    bottomAttack();
+}
+
+/// Sends the gauge's fire to the hero.
 void GameRunScene::bottomAttack() {
-    Util::stopEffect(attackSoundId_);
+    Util::stopEffect(attackSoundId);
     for (const Ref<Node>& effect :
-         std::vector(effectLayer_->children().begin(), effectLayer_->children().end())) {
-        if (effect.get() != finalFire_.get())
+         std::vector(effectLayer->children().begin(), effectLayer->children().end())) {
+        if (effect.get() != finalFire.get())
             effect->removeFromParent();
     }
-    attackBar_->removeSparkle();
-    attackBar_->stopAllActions();
-    attackBar_->setVisible(false);
+    attackBar->stopAllActions();
+    attackBar->setVisible(false);
 
     const int gain = run::lastAttackValue(state_.comboCount);
-    finalFire_->emitter.startSize = fireSize(gain, 0.2f);
-    finalFire_->setVisible(true);
-    finalFire_->runAction(sequence(moveTo(0, heroTarget), call([this, gain] {
-                                       bottomRealAttack(*finalFire_);
-                                       setDamage(gain);
-                                       hurryToFinish();
-                                   })));
+    finalFire->emitter.startSize = fireSize(gain, 0.2f);
+    finalFire->setVisible(true);
+    finalFire->setTag(gain);
+    finalFire->setOpacity(finalFireOpacity);
+    finalFire->runAction(sequence(moveTo(0, heroTarget), call([this] { bottomRealAttack(*finalFire); })));
 }
 
 /// Nothing is left to play for, so the hero runs its speed out in half the time.
@@ -113,18 +119,18 @@ void GameRunScene::hurryToFinish() {
     scheduler().setTimeScale(2);
 }
 
-void GameRunScene::finish(bool reportsAnyDistance) {
+void GameRunScene::finish(Finish kind) {
     state_.isLastAttackSpent = true;
     unscheduleUpdate();
     scheduler().setTimeScale(1);
     // The rest of a wave that is still coming has no run to come to.
     pauseButton->stopAllActions();
-    hud_->showMilesPerHour(0);
-    road_->hero.stand();
+    hud->showMilesPerHour(0);
+    roadNode->hero.stand();
 
     const int score = static_cast<int>(state_.distance);
     const bool isBest = score > settings().getInt("bestDist");
-    if (isBest || reportsAnyDistance)
+    if (isBest || kind == Finish::Decayed)
         sendBestRank(score);
     if (isBest) {
         settings().setInt("bestDist", score);
@@ -142,8 +148,8 @@ void GameRunScene::sendBestRank(int score) {
 void GameRunScene::resetGame() {
     scheduler().setTimeScale(1);
     util().addGold(state_.runGold);
-    hud_->showTime(run::fullClock);
-    road_->rewind();
+    hud->showTime(run::fullClock);
+    roadNode->rewind();
     showBottomMenuView();
 }
 

@@ -5,9 +5,9 @@
 #include "core/Fonts.h"
 #include "core/Screens.h"
 #include "platform/Random.h"
-#include "platform/actions/Actions.h"
 #include "platform/actions/Scheduler.h"
 #include "platform/render/Caches.h"
+#include "platform/storage/Settings.h"
 
 namespace flockbash {
 
@@ -23,13 +23,14 @@ void GameRunScene::init() {
     frameCache().addSheet("img_people");
     listenForTouches(TouchMode::Share);
 
-    road_ = add(std::make_shared<RunRoad>());
+    roadNode = add(std::make_shared<RunRoad>());
     addField();
-    shop_.emplace(*this);
-    warnLayer_ = add(ColorLayer::create(color::red.withAlpha(0), {614, 512}), 3);
-    effectLayer_ = add(Layer::create(), 6);
-    hud_.emplace(*this, [this] { menuRankCallback(); });
+    shop.emplace(*this);
+    warnLayer = add(ColorLayer::create(color::red.withAlpha(0), {614, 512}), 3);
+    effectLayer = add(Layer::create(), 6);
+    hud.emplace(*this, [this] { menuRankCallback(); });
 
+    heroKind = kindAt(settings().getInt("runHero"));
     seedRandom();
     showBottomMenuView();
 }
@@ -37,31 +38,35 @@ void GameRunScene::init() {
 void GameRunScene::addField() {
     Node* window = add(ScrollView::window({614, 477}))->container();
     window->add(Sprite::fromFile("back_game.jpg"), {.at = {307, 331.5f}});
-    fieldLayer_ = window->add(Layer::create());
-    pile_.emplace(*fieldLayer_);
-    fieldLayer_->add(Sprite::fromFrame("img_game_bottom.png"), {.anchor = anchor::bottomLeft, .z = 4});
+    fieldLayer = window->add(Layer::create());
+    pile.emplace(*fieldLayer);
+    fieldLayer->add(Sprite::fromFrame("img_game_bottom.png"), {.anchor = anchor::bottomLeft, .z = 4});
     addSlots();
-
-    const AttackGauge::Options gauge{.sweepsShortFills = true,
-                                     .onFilled = [this] { runAction(after(1, [this] { bottomAttack(); })); }};
-    attackBar_ = fieldLayer_->add(std::make_shared<AttackGauge>(gauge), {.at = AttackGauge::home, .z = 3});
-    emitterNode_ = fieldLayer_->add(Node::create(), {.z = 5, .name = "emitterNode"});
+    addAttackBar();
+    emitterNode = fieldLayer->add(Node::create(), {.z = 5, .name = "emitterNode"});
 }
 
 void GameRunScene::addSlots() {
-    Menu* slotMenu = fieldLayer_->add(Menu::create(), 5);
+    Menu* slotMenu = fieldLayer->add(Menu::create(), 5);
     for (int index = 0; index < colorCount; ++index) {
         const Vec2 at{533 - 113 * index, 60};
-        slots_[index].button =
+        slotButtons[index] =
             slotMenu->add(std::make_shared<SlotButton>(MenuCallback{}), {.at = at, .tag = index});
-        slots_[index].button->setEnabled(false);
-        fieldLayer_->add(Sprite::fromFrame("img_game_box2.png"), {.at = at, .z = 4});
+        slotButtons[index]->setEnabled(false);
+        fieldLayer->add(Sprite::fromFrame("img_game_box2.png"), {.at = at, .z = 4});
     }
+}
+
+void GameRunScene::addAttackBar() {
+    const AttackGauge::Options options{.sweepsShortFills = true, .onFilled = [this] { runActionByAction(); }};
+    attackBar = fieldLayer->add(std::make_shared<AttackGauge>(options), {.at = AttackGauge::home, .z = 3});
+    attackFire = attackBar->barStar;
+    attackFire->setName({});
 }
 
 void GameRunScene::onLeave() {
     // Sparks lie too deep to be frozen with the scene, and one that landed could still end a wave.
-    emitterNode_->removeAllChildren();
+    emitterNode->removeAllChildren();
     scheduler().setTimeScale(1);
     frameCache().removeSheet("img_people");
     textureCache().remove("img_people.png");

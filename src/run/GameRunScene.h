@@ -22,11 +22,21 @@ struct RunState {
     /// In points of road a frame.
     float speed = 0;
     float timeLeft = 0;
+    /// The whole second on the clock at which the field starts to flash. It does so once in a run.
+    std::optional<int> warnTime = 2;
     /// The check points passed.
     int checkPointIndex = 0;
     int runGold = 0;
     /// The sheep filed since the last failed wave.
     int comboCount = 0;
+
+    // Each colour has the slot of its own index.
+
+    /// The sheep filed, which land with the next frame.
+    std::array<std::queue<ClickData>, colorCount> clickQueues{};
+    /// The last number landed; 0 for none, or for a wild sheep.
+    std::array<int, colorCount> slotNumber{};
+    std::array<int, colorCount> slotSize{};
 
     /// The sheep of each colour that the wave is waiting for. A judgement closes a colour by zeroing it.
     std::array<int, colorCount> waveColorCount{};
@@ -44,7 +54,6 @@ struct RunState {
     /// A tap has just been refused.
     bool isBottomStuck = false;
     bool isGoldSound = false;
-    bool hasWarned = false;
 
     /// The hero has stopped to wait for the last attack.
     bool isStand = false;
@@ -54,6 +63,10 @@ struct RunState {
     bool isFinish = false;
 
     bool isTapLock() const { return isBottomAttack || isBottomBrain; }
+    /// The number that the slot's next sheep must follow.
+    int lastNumber(int slot) const {
+        return clickQueues[slot].empty() ? slotNumber[slot] : clickQueues[slot].back().number;
+    }
 };
 
 /// The RUN mode: one player sorts waves of sheep against the clock to keep a hero running.
@@ -69,20 +82,14 @@ public:
     void update(float seconds) override;
 
 private:
-    /// Each colour has a slot of its own.
-    struct Slot {
-        SlotButton* button = nullptr;
-        /// Filed, and landing with the next frame.
-        std::queue<ClickData> clickQueue;
-        int number = 0;
-        int size = 0;
-
-        int lastNumber() const { return clickQueue.empty() ? number : clickQueue.back().number; }
-        void empty();
-    };
+    enum class SpawnCode { Normal = -2, Head = -1 };
+    /// A run ends when its speed has run out, or at once if the time finds the hero with none.
+    enum class Finish { Decayed, Immediate };
 
     /// Where fires reach the hero, on the screen.
     static constexpr Vec2 heroTarget{110, 675};
+    /// Marks the last attack's fire, whose tag is the speed that it brings. The eye cannot tell it from 255.
+    static constexpr int finalFireOpacity = 254;
     /// A head sheep has no slot: a tap on it files all the others.
     static constexpr SheepColor headColor = SheepColor::White;
     /// The waves from one head sheep to the next, with extra time.
@@ -91,6 +98,7 @@ private:
     // GameRunScene.cpp: the screen.
     void addField();
     void addSlots();
+    void addAttackBar();
     void onLeave() override;
     void menuRankCallback();
 
@@ -101,6 +109,7 @@ private:
     void pickHero(HeroTile& tile);
     void menuBottomReadyCallback();
     void enterGame();
+    void menuTutorialCallback();
 
     // Start.cpp: the countdown and the booster.
     void initGame();
@@ -109,16 +118,15 @@ private:
     void startFirstWave();
 
     // Field.cpp: sheep, taps and filing.
-    void spawnBottomSheep();
-    void spawnHeadSheep();
+    void spawnBottomSheep(SpawnCode code);
     int headCount() const;
     void showBottomStuck();
+    void endBottomStuck();
     void showBottomEmitter(Sheep& sheep);
-    run::Judgement checkIsPerfect(const Sheep& filed);
+    run::Judgement checkIsPerfect(const Sheep& filed, int slot);
     void showPerfectLabel(const Sheep& sheep, bool isGood);
-    void removeBottomEmitter(SheepColor color);
+    void removeBottomEmitter(int slot);
     void countBottomBrain();
-    Slot& slotOf(SheepColor color) { return slots_.at(indexOf(color)); }
 
     // Waves.cpp: from one wave to the next.
     ActionPtr pourWave();
@@ -126,7 +134,7 @@ private:
     void praiseWave();
     void failWave();
     void sendNextWave();
-    void clickBottomSlot(SheepColor color);
+    void clickBottomSlot(int slot);
     void bottomRealAttack(Node& fire);
     void setDamage(int gain);
     void endIsBottomAttack();
@@ -136,7 +144,9 @@ private:
     void stopWarning();
     float advance(float seconds);
     void slowDown(float seconds);
+    void collectCoin();
     void countGold();
+    void endIsGoldSound();
     void stopAtCheckPoint();
     void endCheckPoint();
 
@@ -147,28 +157,33 @@ private:
     void announceLastAttack();
     void showLastComboAttack();
     void showAttackEmitter();
+    void runActionByAction();
+    void endBottomAttack();
     void bottomAttack();
     void hurryToFinish();
-    void finish(bool reportsAnyDistance);
+    void finish(Finish kind);
     void sendBestRank(int score);
     void resetGame();
 
     RunState state_;
-    std::array<Slot, colorCount> slots_;
-    std::optional<Pile> pile_;
-    std::optional<ItemShop> shop_;
-    std::optional<RunHud> hud_;
+    SheepKind heroKind{};
+    std::optional<Pile> pile;
+    std::optional<ItemShop> shop;
+    std::optional<RunHud> hud;
 
-    RunRoad* road_ = nullptr;
-    Node* fieldLayer_ = nullptr;
+    RunRoad* roadNode = nullptr;
+    Node* fieldLayer = nullptr;
+    std::array<SlotButton*, colorCount> slotButtons{};
     /// Holds the sparks on their way to the slots.
-    Node* emitterNode_ = nullptr;
+    Node* emitterNode = nullptr;
     /// Holds the fires on their way to the hero, which a check point holds up.
-    Node* effectLayer_ = nullptr;
-    Node* warnLayer_ = nullptr;
-    AttackGauge* attackBar_ = nullptr;
-    Weak<ParticleSystem> finalFire_;
-    EffectId attackSoundId_{};
+    Node* effectLayer = nullptr;
+    Node* warnLayer = nullptr;
+    AttackGauge* attackBar = nullptr;
+    /// The spark that rides on the gauge's fill.
+    Node* attackFire = nullptr;
+    Weak<ParticleSystem> finalFire;
+    EffectId attackSoundId{};
 
     /// The hero panel's parts, good for as long as it is up.
     struct {
@@ -178,7 +193,7 @@ private:
         MyMenuItem* readyButton = nullptr;
         MyMenuItem* infoButton = nullptr;
         bool isReady = false;
-    } panel_;
+    } panel;
 };
 
 /// The black lettering, edged in white, of what is called out over the field.

@@ -19,75 +19,80 @@ constexpr int helpZ = 5;
 
 void GameRunScene::showBottomMenuView() {
     Util::playBackground("snd_back_lobby.mp3");
-    shop_->openForBusiness();
-    hud_->showRank();
+    shop->openForBusiness();
+    hud->showRank();
 
-    const HeroPanel panel = HeroPanel::addTo(*addPreGameMenu(*this, Half::Bottom), Half::Bottom,
+    const HeroPanel parts = HeroPanel::addTo(*addPreGameMenu(*this, Half::Bottom), Half::Bottom,
                                              makeTitlePlate("SELECT HERO", 25, color::titleBlue),
                                              [this](HeroTile& tile) { menuBottomHeroCallback(tile); });
-    panel_ = {.grid = panel.grid, .heroSelector = panel.grid.addMarker(0)};
-    panel_.readyButton = panel.buttons->add(
+    panel = {.grid = parts.grid, .heroSelector = parts.grid.addMarker(0)};
+    panel.readyButton = parts.buttons->add(
         MyMenuItem::create(
             "box_yellow2.png", {200, 90}, [this] { menuBottomReadyCallback(); }, "READY",
             {.font = font::display, .size = 35, .color = color::red, .outline = {color::white, 3}}),
         {.at = HeroPanel::readyPosition, .anchor = anchor::bottom});
-    panel_.infoButton =
-        panel.buttons->add(makeHelpButton([this] { showHelpPanel(*this, helpZ, PlayMode::Run); }),
-                           {.at = HeroPanel::helpPosition});
+    panel.infoButton = parts.buttons->add(makeHelpButton([this] { menuTutorialCallback(); }),
+                                          {.at = HeroPanel::helpPosition});
     applyStoredPick();
     showHelpPanelIfUnseen(*this, helpZ, PlayMode::Run);
 }
 
 void GameRunScene::applyStoredPick() {
-    const std::vector<HeroTile*>& tiles = panel_.grid.tiles;
-    const auto stored = std::ranges::find(tiles, kindAt(settings().getInt("runHero")), &HeroTile::kind);
+    const std::vector<HeroTile*>& tiles = panel.grid.tiles;
+    const auto stored = std::ranges::find(tiles, heroKind, &HeroTile::kind);
     HeroTile& tile = stored == tiles.end() ? *tiles.front() : **stored;
     // The last two kinds can lie in the third row, out of sight of a list that opens at its top.
-    const auto rowOf = [](const HeroTile& other) { return other.tag() / 5; };
-    if (tile.kind >= SheepKind::Wizard && rowOf(tile) == std::max(rowOf(*tiles.back()), 1))
-        panel_.grid.scrollView->setContentOffset({0, 0});
+    if (heroKind >= SheepKind::Wizard) {
+        const int lastRow = std::max(tiles.back()->tag() / HeroGrid::columns, 1);
+        const int rowsBelow = lastRow - tile.tag() / HeroGrid::columns;
+        panel.grid.scrollView->setContentOffset({0, -HeroGrid::rowHeight * rowsBelow});
+    }
     pickHero(tile);
 }
 
 void GameRunScene::menuBottomHeroCallback(HeroTile& tile) {
-    if (panel_.isReady || &tile == panel_.picked)
+    if (panel.isReady || tile.kind == heroKind)
         return;
     pickHero(tile);
     Util::playEffect("snd_select.mp3");
 }
 
 void GameRunScene::pickHero(HeroTile& tile) {
-    if (panel_.picked)
-        panel_.picked->icon->removeChildByName("light");
-    panel_.picked = &tile;
-    panel_.grid.moveMarker(*panel_.heroSelector, &tile);
+    if (panel.picked)
+        panel.picked->icon->removeChildByName("light");
+    panel.picked = &tile;
+    heroKind = tile.kind;
+    panel.grid.moveMarker(*panel.heroSelector, &tile);
     setLightAnimation(*tile.icon);
-    hud_->showHeroName(heroName(tile.kind));
-    road_->hero.enter(tile.kind);
+    hud->showHeroName(heroName(heroKind));
+    roadNode->hero.enter(heroKind);
 }
 
 void GameRunScene::menuBottomReadyCallback() {
-    panel_.isReady = true;
-    for (HeroTile* tile : panel_.grid.tiles) {
-        if (tile != panel_.picked)
+    panel.isReady = true;
+    for (HeroTile* tile : panel.grid.tiles) {
+        if (tile != panel.picked)
             tile->icon->setOpacity(dimmed);
     }
-    setWaiting(*panel_.readyButton, true);
+    setWaiting(*panel.readyButton, true);
     // Help opened now would still cover the field when the run starts.
-    panel_.infoButton->setEnabled(false);
-    shop_->shut();
-    hud_->hideRank();
+    panel.infoButton->setEnabled(false);
+    shop->shut();
+    hud->hideRank();
 
-    settings().setInt("runHero", indexOf(panel_.picked->kind));
+    settings().setInt("runHero", indexOf(heroKind));
     settings().flush();
-    runAction(after(1, [this] { enterGame(); }));
+    // Only the layer itself fades: what is on it stays as it is.
+    runAction(sequence(fadeOut(1), call([this] { enterGame(); })));
     Util::playEffect("snd_confirm2.mp3");
 }
 
 void GameRunScene::enterGame() {
     removeChildByTag(preGameMenuTag(Half::Bottom));
-    panel_ = {};
+    panel = {};
     initGame();
 }
+
+void GameRunScene::menuTutorialCallback() { showHelpPanel(*this, helpZ, PlayMode::Run); }
 
 } // namespace flockbash

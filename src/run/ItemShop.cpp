@@ -37,14 +37,15 @@ Node* markSoldOut(Node& buyButton, Node& picture) {
 } // namespace
 
 ItemShop::ItemShop(Node& scene)
-    : scene_(scene), keeper_(scene.add(Sprite::fromFrame("img_game_sam.png"),
+    : scene_(scene), itemSam(scene.add(Sprite::fromFrame("img_game_sam.png"),
                                        {.at = {60, 664}, .scale = 0.65f, .z = 5, .name = "itemSam"})),
-      menu_(scene.add(Menu::create(), {.z = 4, .name = "itemMenu"})) {
-    textDictionary_.load("item");
-    keeper_->runAction(pointerHops());
+      itemMenu(scene.add(Menu::create(), {.z = 4, .name = "itemMenu"})) {
+    textDictionary.load("item");
+    itemSam->runAction(pointerHops());
 
-    MyMenuItem* button = menu_->add(MyMenuItem::create("img_face_store.png", [this] { menuItemCallback(); }),
-                                    {.at = {60, 514}, .anchor = anchor::bottom, .scale = 0.8f});
+    MyMenuItem* button =
+        itemMenu->add(MyMenuItem::create("img_face_store.png", [this] { menuItemCallback(); }),
+                      {.at = {60, 514}, .anchor = anchor::bottom, .scale = 0.8f});
     for (Sprite* image : button->images())
         image->flipX();
     button->keepSizeWhenPressed();
@@ -52,43 +53,45 @@ ItemShop::ItemShop(Node& scene)
     button->runAction(forever(sequence(hop(0.25f, 10), delay(5))));
 
     for (int item = 0; item < Util::itemCount; ++item) {
-        icons_[item] = scene.add(makeItemPicture(item), {.at = {5 + 40 * item, 557},
-                                                         .anchor = anchor::bottomLeft,
-                                                         .scale = 0.5f,
-                                                         .z = 4,
-                                                         .name = formatted("item%d", item)});
+        itemIcons[item] = scene.add(makeItemPicture(item), {.at = {5 + 40 * item, 557},
+                                                            .anchor = anchor::bottomLeft,
+                                                            .scale = 0.5f,
+                                                            .z = 4,
+                                                            .name = formatted("item%d", item)});
     }
 }
 
 void ItemShop::openForBusiness() {
-    keeper_->setVisible(true);
-    menu_->setVisible(true);
+    itemSam->setVisible(true);
+    itemMenu->setVisible(true);
     for (int item = 0; item < Util::itemCount; ++item)
-        icons_[item]->setVisible(util().haveItem[item]);
+        itemIcons[item]->setVisible(util().haveItem[item]);
 }
 
 void ItemShop::shut() {
-    keeper_->setVisible(false);
-    menu_->setVisible(false);
+    itemSam->setVisible(false);
+    itemMenu->setVisible(false);
 }
 
 void ItemShop::menuItemCallback() {
     Util::sendAnalastic("GameScene", "Run", "Item");
-    keeper_->setVisible(false);
+    itemSam->setVisible(false);
 
     Node* popup = addDimLayer(scene_, 6);
     popup->setName("itemLayout");
     Node* panel = popup->add(NineSlice::create("box2s.png", {465, 380}), {.at = screenCentre});
     addPanelTitle(*panel, "ITEMS");
-    addCloseButton(*panel, 10, 1.1f, [this, popup] {
-        keeper_->setVisible(true);
-        closePopup(*popup);
-    });
+    addCloseButton(*panel, 10, 1.1f, [this, popup] { menuClosePopupCallback(*popup); });
     Menu* menu = panel->add(Menu::create());
     for (int item = 0; item < Util::itemCount; ++item)
         addCard(*panel, *menu, item);
-    goldBox_ = popup->add(std::make_shared<GoldBox>(),
-                          {.at = {609, 1019}, .anchor = anchor::topRight, .scale = 1.5f});
+    itemGoldLabel = popup->add(std::make_shared<GoldBox>(),
+                               {.at = {609, 1019}, .anchor = anchor::topRight, .scale = 1.5f});
+}
+
+void ItemShop::menuClosePopupCallback(Node& popup) {
+    itemSam->setVisible(true);
+    closePopup(popup);
 }
 
 void ItemShop::addCard(Node& panel, Menu& menu, int item) {
@@ -110,10 +113,10 @@ void ItemShop::addCard(Node& panel, Menu& menu, int item) {
     if (util().haveItem[item])
         markSoldOut(*buyButton, *picture);
 
-    hang(Label::create(textDictionary_[formatted("item%d", item)],
+    hang(Label::create(textDictionary[formatted("item%d", item)],
                        {.font = font::display, .size = 25, .outline = {color::black, 3}}),
          picture->height() + 10);
-    hang(Label::create(textDictionary_[formatted("item%dd", item)], {.font = util().fontFile, .size = 20}),
+    hang(Label::create(textDictionary[formatted("item%dd", item)], {.font = util().fontFile, .size = 20}),
          picture->height() + 55);
 }
 
@@ -128,8 +131,8 @@ void ItemShop::menuPayCallback(MenuItem& sender, Node& picture) {
     // The item and its price are stored by one flush, so that quitting cannot part them.
     setOwned(item, true);
     util().addGold(-run::itemPrice(item));
-    goldBox_->refresh();
-    icons_[item]->setVisible(true);
+    itemGoldLabel->refresh();
+    itemIcons[item]->setVisible(true);
 
     Node* stamp = markSoldOut(sender, picture);
     stamp->setOpacity(0);

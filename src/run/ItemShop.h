@@ -20,16 +20,17 @@ public:
 
 private:
     void menuItemCallback();
+    void menuClosePopupCallback(Node& popup);
     void addCard(Node& panel, Menu& menu, int item);
     void menuPayCallback(MenuItem& sender, Node& picture);
 
     Node& scene_;
-    TextTable textDictionary_;
-    Node* keeper_;
-    Menu* menu_;
-    std::array<Node*, Util::itemCount> icons_{};
-    /// In the popup, while that is open.
-    Weak<GoldBox> goldBox_;
+    TextTable textDictionary;
+    Node* itemSam;
+    Menu* itemMenu;
+    std::array<Node*, Util::itemCount> itemIcons{};
+    /// The gold left to spend: in the popup, while that is open.
+    Weak<GoldBox> itemGoldLabel;
 };
 
 /// Hands over the items that the player owns, who from then on owns none.

@@ -10,12 +10,11 @@ namespace {
 
 /// In points of road a second: the hero's stroll when all speed is gone.
 constexpr float walkingSpeed = 100;
-constexpr float warningTime = 3;
 
 } // namespace
 
 void GameRunScene::update(float seconds) {
-    pile_->step(seconds);
+    pile->step(seconds);
     if (state_.isCheckPoint)
         return;
     const bool isBoosting = state_.useItem[run::Booster];
@@ -23,10 +22,10 @@ void GameRunScene::update(float seconds) {
         countDown(seconds);
 
     const float step = advance(seconds);
-    road_->scroll(step, state_.distance);
+    roadNode->scroll(step, state_.distance);
     const bool hasCheckPointAhead = state_.checkPointIndex < run::checkPointCount;
-    if (road_->pickUpCoin(hasCheckPointAhead))
-        countGold();
+    if (roadNode->pickUpCoin(hasCheckPointAhead))
+        collectCoin();
 
     if (state_.isIdle || !hasCheckPointAhead ||
         state_.distance < static_cast<float>(run::checkPointTable[state_.checkPointIndex]))
@@ -39,18 +38,18 @@ void GameRunScene::update(float seconds) {
 
 void GameRunScene::countDown(float seconds) {
     state_.timeLeft -= seconds;
-    hud_->showTime(state_.timeLeft);
+    hud->showTime(state_.timeLeft);
     if (state_.timeLeft <= 0) {
         endGame();
-    } else if (state_.timeLeft < warningTime && !state_.hasWarned) {
-        state_.hasWarned = true;
-        warnLayer_->runAction(warningBlink(150, 0.5f));
+    } else if (state_.warnTime == static_cast<int>(state_.timeLeft)) {
+        state_.warnTime.reset();
+        warnLayer->runAction(warningBlink(150, 0.5f));
     }
 }
 
 void GameRunScene::stopWarning() {
-    warnLayer_->stopAllActions();
-    warnLayer_->setOpacity(0);
+    warnLayer->stopAllActions();
+    warnLayer->setOpacity(0);
 }
 
 /// Returns the points of road covered. A running hero covers its speed in each frame, however long that is.
@@ -58,12 +57,12 @@ float GameRunScene::advance(float seconds) {
     const bool isWalking = state_.speed == 0 && !state_.isIdle;
     const float step = isWalking ? walkingSpeed * seconds : state_.speed;
     state_.distance += step / run::pointsPerMetre;
-    hud_->showDistance(state_.distance);
+    hud->showDistance(state_.distance);
     if (!isWalking) {
-        road_->hero.keepPace(state_.speed);
+        roadNode->hero.keepPace(state_.speed);
         if (!state_.useItem[run::Booster])
             slowDown(seconds);
-        hud_->showSpeedBar(state_.speed);
+        hud->showSpeedBar(state_.speed);
     }
     return step;
 }
@@ -71,53 +70,57 @@ float GameRunScene::advance(float seconds) {
 void GameRunScene::slowDown(float seconds) {
     state_.speed = run::decayedSpeed(state_.speed, seconds);
     if (state_.speed > 0) {
-        hud_->showMilesPerHour(run::milesPerHour(state_.speed));
+        hud->showMilesPerHour(run::milesPerHour(state_.speed));
     } else if (!state_.isIdle) {
-        hud_->showMilesPerHour(1);
+        hud->showMilesPerHour(1);
     } else if (state_.isFinish) {
-        finish(true);
+        finish(Finish::Decayed);
     } else if (state_.comboCount > 0 && !state_.isStand) {
         state_.isStand = true;
-        hud_->showMilesPerHour(0);
-        road_->hero.stand();
+        hud->showMilesPerHour(0);
+        roadNode->hero.stand();
     }
 }
 
-void GameRunScene::countGold() {
+void GameRunScene::collectCoin() {
     if (!state_.isGoldSound) {
         state_.isGoldSound = true;
         Util::playEffect("snd_clickgold.mp3");
-        runAction(after(0.2f, [this] { state_.isGoldSound = false; }));
+        runAction(after(0.2f, [this] { endIsGoldSound(); }));
     }
-    hud_->showGold(++state_.runGold);
+    countGold();
     add(Sprite::fromFrame("img_gold.png"), {.at = {190, 647}, .z = 7})
         ->runAction(sequence(moveTo(1, {494, 991.5f}, Ease::ExponentialOut), fadeAway(0.3f)));
 }
 
+void GameRunScene::countGold() { hud->showGold(++state_.runGold); }
+
+void GameRunScene::endIsGoldSound() { state_.isGoldSound = false; }
+
 void GameRunScene::stopAtCheckPoint() {
     state_.isCheckPoint = true;
     pauseButton->pause();
-    for (const Ref<Node>& effect : effectLayer_->children())
+    for (const Ref<Node>& effect : effectLayer->children())
         effect->pause();
     if (!state_.isTapLock())
         countBottomBrain();
-    road_->hero.eat();
+    roadNode->hero.eat();
     stopWarning();
 
     const int time = run::timeAfterCheckPoint(state_.timeLeft, state_.useItem[run::ExtraTime]);
-    hud_->refillTime(state_.timeLeft, time);
+    hud->refillTime(state_.timeLeft, time);
     state_.timeLeft = static_cast<float>(time);
-    road_->restAt(state_.checkPointIndex, [this] { endCheckPoint(); });
+    roadNode->restAt(state_.checkPointIndex, [this] { endCheckPoint(); });
 }
 
 void GameRunScene::endCheckPoint() {
-    road_->leave(state_.checkPointIndex);
-    hud_->showTarget(++state_.checkPointIndex);
+    roadNode->leave(state_.checkPointIndex);
+    hud->showTarget(++state_.checkPointIndex);
     state_.isCheckPoint = false;
     pauseButton->resume();
-    for (const Ref<Node>& effect : effectLayer_->children())
+    for (const Ref<Node>& effect : effectLayer->children())
         effect->resume();
-    road_->hero.walk();
+    roadNode->hero.walk();
 }
 
 } // namespace flockbash

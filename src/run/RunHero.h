@@ -10,7 +10,7 @@ public:
     /// Where it runs, on the road.
     static constexpr Vec2 place{110, 43};
 
-    explicit RunHero(Node& road) : road_(road) {}
+    explicit RunHero(Node& road) : roadNode(road) {}
 
     /// A hero of that kind walks in from the left, in place of the one there was.
     void enter(SheepKind kind);
@@ -28,12 +28,19 @@ public:
     void keepPace(float speed);
 
 private:
-    void setSkeletonAnimation(std::string_view name, float timeScale);
+    /// Marks a hero who is cheering or eating. The eye cannot tell it from 255.
+    static constexpr int busyOpacity = 254;
 
-    Node& road_;
-    Skeleton* heroSkeleton_ = nullptr;
-    Node* shadow_ = nullptr;
-    bool isBusy_ = false;
+    bool isBusy() const { return heroSkeleton->opacity() == busyOpacity; }
+    /// Drops whatever it was doing for another animation.
+    void takeUp(std::string_view animation, float timeScale, int opacity = 255);
+
+    Node& roadNode;
+    Skeleton* heroSkeleton = nullptr;
+    Node* shadow = nullptr;
 };
+
+/// Loops an animation, at `timeScale` times its own pace.
+void setSkeletonAnimation(Skeleton& skeleton, std::string_view name, float timeScale);
 
 } // namespace flockbash

@@ -48,9 +48,9 @@ void RunHud::Readout::fadeInAfter(float seconds) const {
 RunHud::RunHud(Node& scene, MenuCallback onRank) {
     addStrip(scene);
     addRankButton(scene, std::move(onRank));
-    distance_ = Readout::addTo(scene, "DISTANCE :", "0m", 1019, 35, color::black);
-    checkPoint_ = Readout::addTo(scene, "CHECK POINT :", "0M", 979, 20, {70, 70, 70});
-    checkPoint_.hide();
+    distanceLabel = Readout::addTo(scene, "DISTANCE :", "0m", 1019, 35, color::black);
+    checkPointLabel = Readout::addTo(scene, "CHECK POINT :", "0M", 979, 20, {70, 70, 70});
+    checkPointLabel.hide();
     addGoldBox(scene);
     addCombo(scene);
 }
@@ -61,125 +61,125 @@ void RunHud::addStrip(Node& scene) {
         return addToStrip<MeterBox>(strip, end, frame, frame, -13.0f);
     };
     MeterBox* timeBox = addBox(Half::Bottom, "img_hpback_yellow.png");
-    timeBar_ = timeBox->addBar("img_mental_bar2.png", color::barGreen);
-    bonusTimeBar_ = timeBox->addBar("img_mental_bar2.png", color::barBlue);
+    timeBar = timeBox->addBar("img_mental_bar2.png", color::barGreen);
+    bonusTimeBar = timeBox->addBar("img_mental_bar2.png", color::barBlue);
     showTime(run::fullClock);
-    speedBar_ = addBox(Half::Top, "img_hpback_gray.png")->addBar("img_mental_bar0.png");
+    speedBar = addBox(Half::Top, "img_hpback_gray.png")->addBar("img_mental_bar0.png");
 
-    speedLabel_ = strip.add(Label::create("0MPH", stripTextStyle()),
-                            {.at = {594, 43}, .anchor = anchor::bottomRight, .z = 2});
-    heroNameLabel_ = strip.add(Label::create("", stripTextStyle()),
-                               {.at = {20, 43}, .anchor = anchor::bottomLeft, .z = 2});
+    speedLabel = strip.add(Label::create("0MPH", stripTextStyle()),
+                           {.at = {594, 43}, .anchor = anchor::bottomRight, .z = 2});
+    heroNameLabel = strip.add(Label::create("", stripTextStyle()),
+                              {.at = {20, 43}, .anchor = anchor::bottomLeft, .z = 2});
 }
 
 void RunHud::addRankButton(Node& scene, MenuCallback onRank) {
-    rankButton_ = scene.add(Menu::create(), hudZ)
-                      ->add(MyMenuItem::create("img_rank.png", std::move(onRank)),
-                            {.at = {605, 560}, .anchor = anchor::bottomRight, .scale = 0.75f});
-    bestDistLabel_ = rankButton_->add(
+    rankButton = scene.add(Menu::create(), hudZ)
+                     ->add(MyMenuItem::create("img_rank.png", std::move(onRank)),
+                           {.at = {605, 560}, .anchor = anchor::bottomRight, .scale = 0.75f});
+    bestDistLabel = rankButton->add(
         Label::create(
             "", {.font = font::display, .size = 40, .color = color::yellow, .outline = {color::black, 4}}),
-        {.at = {rankButton_->width(), -3}, .anchor = anchor::bottomRight});
+        {.at = {rankButton->width(), -3}, .anchor = anchor::bottomRight});
 }
 
 void RunHud::addGoldBox(Node& scene) {
     Node* box = scene.add(NineSlice::create("box_dbrown_thick.png", {130, 45}),
                           {.at = {609, 1014}, .anchor = anchor::topRight, .opacity = 0, .z = hudZ});
     box->add(Sprite::fromFrame("img_gold.png"), {.at = {15, box->middle().y}, .scale = 0.75f});
-    goldLabel_ = box->add(Label::create("0", {.font = font::text, .size = 50, .outline = {color::black, 3}}),
-                          {.at = {box->width() - 5, box->middle().y}, .anchor = anchor::right});
+    goldLabel = box->add(Label::create("0", {.font = font::text, .size = 50, .outline = {color::black, 3}}),
+                         {.at = {box->width() - 5, box->middle().y}, .anchor = anchor::right});
 }
 
 void RunHud::addCombo(Node& scene) {
-    comboTitleLabel_ = scene.add(
+    comboTitleLabel = scene.add(
         Label::create(
             "COMBO!",
             {.font = font::display, .size = 40, .color = color::black, .outline = {color::white, 3}}),
         {.at = comboPosition + Vec2{0, 15}, .anchor = anchor::top, .z = 5});
-    comboLabel_ =
+    comboLabel =
         scene.add(Label::create("1", {.font = font::display, .size = 70, .outline = {color::black, 4}}),
                   {.at = comboPosition, .anchor = anchor::bottom, .z = 5});
     hideCombo();
 }
 
-void RunHud::showHeroName(std::string_view name) { heroNameLabel_->setText(name); }
+void RunHud::showHeroName(std::string_view name) { heroNameLabel->setText(name); }
 
 void RunHud::showRank() {
-    rankButton_->setVisible(true);
-    bestDistLabel_->setText(Util::convertBigNumber(settings().getInt("bestDist")) + "M");
+    rankButton->setVisible(true);
+    bestDistLabel->setText(Util::convertBigNumber(settings().getInt("bestDist")) + "M");
 }
 
-void RunHud::hideRank() { rankButton_->setVisible(false); }
+void RunHud::hideRank() { rankButton->setVisible(false); }
 
 void RunHud::prepareRun() {
     hideCombo();
     showGold(0);
     showDistance(0);
     showTarget(0);
-    distance_.hide();
+    distanceLabel.hide();
 }
 
 void RunHud::fadeInDistances() {
-    distance_.fadeInAfter(0);
-    checkPoint_.fadeInAfter(0.5f);
+    distanceLabel.fadeInAfter(0);
+    checkPointLabel.fadeInAfter(0.5f);
 }
 
 void RunHud::showDistance(float metres) {
-    distance_.value->setText(formatted("%dm", static_cast<int>(metres)));
+    distanceLabel.value->setText(formatted("%dm", static_cast<int>(metres)));
 }
 
 void RunHud::showTarget(int checkPoint) {
     // Two noughts make do for an infinity sign.
-    checkPoint_.value->setText(
+    checkPointLabel.value->setText(
         checkPoint < run::checkPointCount ? formatted("%dm", run::checkPointTable[checkPoint]) : "OO");
 }
 
-void RunHud::hideTarget() { checkPoint_.hide(); }
+void RunHud::hideTarget() { checkPointLabel.hide(); }
 
 void RunHud::showTime(float seconds) {
-    timeBar_->setPercentage(greenPercentage(seconds));
-    bonusTimeBar_->setPercentage(bluePercentage(seconds));
+    timeBar->setPercentage(greenPercentage(seconds));
+    bonusTimeBar->setPercentage(bluePercentage(seconds));
 }
 
 void RunHud::refillTime(float from, int to) {
     constexpr float stopSeconds = 3;
     const auto target = static_cast<float>(to);
     if (to <= run::fullClock) {
-        timeBar_->runAction(progressTo(stopSeconds, greenPercentage(target)));
+        timeBar->runAction(progressTo(stopSeconds, greenPercentage(target)));
         return;
     }
     const float greenSeconds = std::trunc((run::fullClock - from) * 0.3f);
-    timeBar_->runAction(progressTo(greenSeconds, 100));
-    bonusTimeBar_->runAction(
+    timeBar->runAction(progressTo(greenSeconds, 100));
+    bonusTimeBar->runAction(
         sequence(delay(greenSeconds), progressTo(stopSeconds - greenSeconds, bluePercentage(target))));
 }
 
 void RunHud::fillExtraTime() {
-    bonusTimeBar_->runAction(progressTo(0.5f, bluePercentage(run::clockLimit(true))));
+    bonusTimeBar->runAction(progressTo(0.5f, bluePercentage(run::clockLimit(true))));
 }
 
-void RunHud::showMilesPerHour(int milesPerHour) { speedLabel_->setText(formatted("%dMPH", milesPerHour)); }
+void RunHud::showMilesPerHour(int milesPerHour) { speedLabel->setText(formatted("%dMPH", milesPerHour)); }
 
-void RunHud::showSpeedBar(float speed) { speedBar_->setPercentage(speed * 2); }
+void RunHud::showSpeedBar(float speed) { speedBar->setPercentage(speed * 2); }
 
 void RunHud::showGold(int coins) {
-    goldLabel_->setText(Util::convertBigNumber(coins));
-    goldLabel_->shrinkToFit(80);
+    goldLabel->setText(Util::convertBigNumber(coins));
+    goldLabel->shrinkToFit(80);
 }
 
 void RunHud::showComboLabel(int count) {
-    comboLabel_->setVisible(true);
-    comboLabel_->setText(std::to_string(count));
-    comboLabel_->stopAllActions();
-    comboLabel_->setScale(1.2f);
-    comboLabel_->runAction(scaleTo(0.1f, 1));
-    comboTitleLabel_->setVisible(true);
-    comboTitleLabel_->setTextColor(shadesOf(colorAt(count % (colorCount + 1))).caption);
+    comboLabel->setVisible(true);
+    comboLabel->setText(std::to_string(count));
+    comboLabel->stopAllActions();
+    comboLabel->setScale(1.2f);
+    comboLabel->runAction(scaleTo(0.1f, 1));
+    comboTitleLabel->setVisible(true);
+    comboTitleLabel->setTextColor(shadesOf(colorAt(count % (colorCount + 1))).caption);
 }
 
 void RunHud::hideCombo() {
-    comboLabel_->setVisible(false);
-    comboTitleLabel_->setVisible(false);
+    comboLabel->setVisible(false);
+    comboTitleLabel->setVisible(false);
 }
 
 } // namespace flockbash

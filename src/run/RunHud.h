@@ -55,18 +55,18 @@ private:
     void addGoldBox(Node& scene);
     void addCombo(Node& scene);
 
-    ProgressTimer* timeBar_;
-    ProgressTimer* bonusTimeBar_;
-    ProgressTimer* speedBar_;
-    Label* speedLabel_;
-    Label* heroNameLabel_;
-    Node* rankButton_;
-    Label* bestDistLabel_;
-    Readout distance_;
-    Readout checkPoint_;
-    Label* goldLabel_;
-    Label* comboTitleLabel_;
-    Label* comboLabel_;
+    ProgressTimer* timeBar;
+    ProgressTimer* bonusTimeBar;
+    ProgressTimer* speedBar;
+    Label* speedLabel;
+    Label* heroNameLabel;
+    Node* rankButton;
+    Label* bestDistLabel;
+    Readout distanceLabel;
+    Readout checkPointLabel;
+    Label* goldLabel;
+    Label* comboTitleLabel;
+    Label* comboLabel;
 };
 
 /// Where the combo count stands on the screen.

@@ -10,6 +10,11 @@ namespace flockbash {
 namespace {
 
 constexpr float backdropWidth = 1228;
+/// An onlooker this far out of sight goes to the back of the line.
+constexpr float recycleX = -200;
+constexpr float pickUpX = 150;
+/// From one row of coins to the next.
+constexpr float coinInterval = 25000;
 
 /// Where a check point's house stands before the road has moved.
 float houseX(int checkPoint) {
@@ -23,7 +28,7 @@ void startPastime(Skeleton& figure) {
     constexpr std::array pastimes{"lv up", "stand", "eat"};
     const char* pastime = pastimes[randomBelow(pastimes.size())];
     const float wait = static_cast<float>(randomBelow(10)) * 0.05f;
-    figure.runAction(after(wait, [&figure, pastime] { figure.setAnimation(pastime, true); }));
+    figure.runAction(after(wait, [&figure, pastime] { setSkeletonAnimation(figure, pastime, 1); }));
 }
 
 void sendFrontToBack(auto& queue) { std::ranges::rotate(queue, queue.begin() + 1); }
@@ -33,13 +38,12 @@ void sendFrontToBack(auto& queue) { std::ranges::rotate(queue, queue.begin() + 1
 ActionPtr breatheForever() { return forever(sequence(scaleTo(0.3f, {0.8f, 0.79f}), scaleTo(0.3f, 0.8f))); }
 
 RunRoad::RunRoad()
-    : roadBack_(add(Sprite::fromFile("img_back.jpg"), {.anchor = anchor::bottomLeft})),
-      secondBack_(roadBack_->add(Sprite::fromFile("img_back.jpg"),
-                                 {.at = {backdropWidth, 0}, .anchor = anchor::bottomLeft, .name = "back"})),
-      startHouse_(add(Sprite::fromFrame("house_run.png"), {.anchor = anchor::bottom, .scale = 1.2f, .z = 1})),
-      humanNode_(add(Node::create(), {.z = 1, .name = "humanNode"})),
-      goldNode_(add(Node::create(), {.z = 2, .name = "goldNode"})), checkPointHouses_{addHouse(),
-                                                                                      addHouse()} {
+    : roadBack(add(Sprite::fromFile("img_back.jpg"), {.anchor = anchor::bottomLeft})),
+      secondBack(roadBack->add(Sprite::fromFile("img_back.jpg"),
+                               {.at = {backdropWidth, 0}, .anchor = anchor::bottomLeft, .name = "back"})),
+      startHouse(add(Sprite::fromFrame("house_run.png"), {.anchor = anchor::bottom, .scale = 1.2f, .z = 1})),
+      humanNode(add(Node::create(), {.z = 1, .name = "humanNode"})),
+      goldNode(add(Node::create(), {.z = 2, .name = "goldNode"})), checkPointHouses{addHouse(), addHouse()} {
     rewind();
 }
 
@@ -72,62 +76,62 @@ void RunRoad::layOut() {
     for (int figure = 0; figure < 20; ++figure) {
         const SheepKind kind = kindAt(randomBelow(heroCount));
         x += randomFigureGap();
-        figureQueue_.push_back(humanNode_->add(makeHeroSkeleton(kind, 0.55f), {.at = {x, 130}}));
-        startPastime(*figureQueue_.back());
+        figureQueue.push_back(humanNode->add(makeHeroSkeleton(kind, 0.55f), {.at = {x, 130}}));
+        startPastime(*figureQueue.back());
     }
     for (int coin = 0; coin < 10; ++coin) {
-        coinQueue_.push_back(goldNode_->add(Sprite::fromFrame("img_gold.png"),
-                                            {.at = {1500 + 100 * coin, 50}, .anchor = anchor::bottomLeft}));
+        coinQueue.push_back(goldNode->add(Sprite::fromFrame("img_gold.png"),
+                                          {.at = {1500 + 100 * coin, 50}, .anchor = anchor::bottomLeft}));
     }
 }
 
 void RunRoad::rewind() {
     setPosition({170, 557});
     setScale(1.2f);
-    scrollX_ = screenSize.width;
-    roadBack_->setPosition({-scrollX_, -200});
-    startHouse_->setPosition({110, 110});
-    for (Node* back : {roadBack_, secondBack_})
+    scrollX = screenSize.width;
+    roadBack->setPosition({-scrollX, -200});
+    startHouse->setPosition({110, 110});
+    for (Node* back : {roadBack, secondBack})
         back->setTint(color::white);
-    for (Node* holder : {humanNode_, goldNode_}) {
+    for (Node* holder : {humanNode, goldNode}) {
         holder->setX(0);
         holder->removeAllChildren();
     }
-    figureQueue_.clear();
-    coinQueue_.clear();
+    figureQueue.clear();
+    coinQueue.clear();
 }
 
 void RunRoad::scroll(float step, float distance) {
-    scrollX_ = std::fmod(scrollX_ + step, backdropWidth);
-    roadBack_->setX(-scrollX_);
+    scrollX = std::fmod(scrollX + step, backdropWidth);
+    roadBack->setX(-scrollX);
     const int grey = run::daylight(distance);
-    for (Node* back : {roadBack_, secondBack_})
+    for (Node* back : {roadBack, secondBack})
         back->setTint({grey, grey, grey});
 
-    for (Node* node : {startHouse_, houseOf(0).node, houseOf(1).node, humanNode_, goldNode_})
+    for (Node* node : {startHouse, houseOf(0).node, houseOf(1).node, humanNode, goldNode})
         node->setX(node->x() - step);
-    if (humanNode_->x() + figureQueue_.front()->x() <= -200)
+    if (humanNode->x() + figureQueue.front()->x() <= recycleX)
         recycleFigure();
 }
 
 void RunRoad::recycleFigure() {
-    Skeleton& figure = *figureQueue_.front();
-    figure.setX(figureQueue_.back()->x() + randomFigureGap());
-    sendFrontToBack(figureQueue_);
+    Skeleton& figure = *figureQueue.front();
+    figure.setX(figureQueue.back()->x() + randomFigureGap());
+    sendFrontToBack(figureQueue);
     figure.setAnimation("stand", true);
     startPastime(figure);
 }
 
 bool RunRoad::pickUpCoin(bool comesAgain) {
-    if (coinQueue_.empty() || goldNode_->x() + coinQueue_.front()->x() > 150)
+    if (coinQueue.empty() || goldNode->x() + coinQueue.front()->x() > pickUpX)
         return false;
-    Node& coin = *coinQueue_.front();
-    sendFrontToBack(coinQueue_);
+    Node& coin = *coinQueue.front();
+    sendFrontToBack(coinQueue);
     if (comesAgain) {
-        coin.setX(coin.x() + 25000);
+        coin.setX(coin.x() + coinInterval);
     } else {
         coin.removeFromParent();
-        coinQueue_.pop_back();
+        coinQueue.pop_back();
     }
     return true;
 }
@@ -146,25 +150,21 @@ void RunRoad::leave(int checkPoint) {
 }
 
 void RunRoad::hideHouses() {
-    for (const House& house : checkPointHouses_)
+    for (const House& house : checkPointHouses)
         house.node->setVisible(false);
 }
 
 void RunRoad::lightBooster() {
-    const auto addFire = [this](std::string_view name, int particles, int z) -> Emitter& {
+    const auto addFire = [this](std::string_view name, int particles, int z) {
         Emitter& fire = add(ParticleSystem::create(ParticleSystem::Preset::Fire, "fire.png"),
                             {.at = RunHero::place + Vec2{0, 20}, .z = z, .name = name})
                             ->emitter;
         fire.totalParticles = particles;
         fire.life = 0.7f;
         fire.isGrouped = true;
-        return fire;
     };
-    // Added light alone would all but vanish on the pale road, so the fire behind the hero is solid.
-    Emitter& behind = addFire("fire1", 100, 1);
-    behind.isAdditive = false;
-    behind.startColor = {1, 0.55f, 0.1f, 1};
-    behind.endColor = {0.95f, 0.1f, 0.05f, 0.2f};
+    // Most of it burns behind the hero.
+    addFire("fire1", 100, 1);
     addFire("fire2", 20, 3);
 }
 

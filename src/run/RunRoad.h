@@ -42,20 +42,20 @@ private:
 
     House addHouse();
     /// Two houses take turns.
-    House& houseOf(int checkPoint) { return checkPointHouses_[checkPoint % 2]; }
+    House& houseOf(int checkPoint) { return checkPointHouses[checkPoint % 2]; }
     void placeHouse(int checkPoint, float scrolled);
     void recycleFigure();
 
-    Node* roadBack_;
-    Node* secondBack_;
-    Node* startHouse_;
-    Node* humanNode_;
-    Node* goldNode_;
-    std::array<House, 2> checkPointHouses_;
+    Node* roadBack;
+    Node* secondBack;
+    Node* startHouse;
+    Node* humanNode;
+    Node* goldNode;
+    std::array<House, 2> checkPointHouses;
     // Both in road order.
-    std::vector<Skeleton*> figureQueue_;
-    std::vector<Node*> coinQueue_;
-    float scrollX_ = 0;
+    std::vector<Skeleton*> figureQueue;
+    std::vector<Node*> coinQueue;
+    float scrollX = 0;
 };
 
 /// The gentle swelling of somebody who stands and waits.

@@ -21,39 +21,39 @@ void GameRunScene::initGame() {
     state_ = {.useItem = consumeItems()};
     state_.speed = state_.useItem[run::Booster] ? boosterSpeed : startSpeed;
     state_.timeLeft = static_cast<float>(run::clockLimit(state_.useItem[run::ExtraTime]));
-    for (Slot& slot : slots_)
-        slot.empty();
-    pile_->clear();
-    hud_->prepareRun();
-    road_->layOut();
+    for (SlotButton* button : slotButtons)
+        button->holder->setVisible(false);
+    pile->clear();
+    hud->prepareRun();
+    roadNode->layOut();
     Util::stopBackgroundMusic();
 
     if (state_.useItem[run::Booster]) {
         runAction(after(1, [this] {
-            showPotion(*road_, {110, 80}, run::Booster);
-            road_->lightBooster();
+            showPotion(*roadNode, {110, 80}, run::Booster);
+            roadNode->lightBooster();
         }));
     }
     if (state_.useItem[run::ExtraTime]) {
         runAction(after(3, [this] {
             showPotion(*this, {153.5f, 502}, run::ExtraTime);
-            hud_->fillExtraTime();
+            hud->fillExtraTime();
         }));
     }
-    showCountdownDoors(*fieldLayer_, {.onOpen = [this] { openGame(); }});
+    showCountdownDoors(*fieldLayer, {.onOpen = [this] { openGame(); }});
 }
 
 void GameRunScene::openGame() {
     Util::playBackground("snd_back_main2.mp3");
     state_.isIdle = false;
-    hud_->fadeInDistances();
+    hud->fadeInDistances();
     scheduleUpdate();
-    road_->hero.walk();
+    roadNode->hero.walk();
     if (state_.useItem[run::Booster]) {
-        hud_->showMilesPerHour(run::milesPerHour(boosterSpeed));
+        hud->showMilesPerHour(run::milesPerHour(boosterSpeed));
         runAction(after(boosterSeconds, [this] { endBooster(); }));
     } else {
-        hud_->showMilesPerHour(1);
+        hud->showMilesPerHour(1);
         startFirstWave();
     }
 }
@@ -61,7 +61,7 @@ void GameRunScene::openGame() {
 void GameRunScene::endBooster() {
     state_.useItem[run::Booster] = false;
     state_.speed = speedAfterBooster;
-    road_->putOutBooster();
+    roadNode->putOutBooster();
     startFirstWave();
 }
 
@@ -69,7 +69,7 @@ void GameRunScene::endBooster() {
 void GameRunScene::startFirstWave() {
     if (state_.useItem[run::Leader]) {
         state_.headWaveCount = headWaveInterval;
-        spawnHeadSheep();
+        spawnBottomSheep(SpawnCode::Head);
     }
     runAction(pourWave());
 }

@@ -17,7 +17,7 @@ constexpr int failedGain = 8;
 
 ActionPtr GameRunScene::pourWave() {
     return repeat(run::waveSize(state_.checkPointIndex),
-                  sequence(call([this] { spawnBottomSheep(); }), delay(0.1f)));
+                  sequence(call([this] { spawnBottomSheep(SpawnCode::Normal); }), delay(0.1f)));
 }
 
 void GameRunScene::endWaveIfJudged() {
@@ -25,18 +25,18 @@ void GameRunScene::endWaveIfJudged() {
         std::ranges::any_of(state_.waveColorCount, [](int count) { return count > 0; }))
         return;
     state_.isBottomAttack = true;
-    for (int color = 0; color < colorCount; ++color)
-        clickBottomSlot(colorAt(color));
+    for (int slot = 0; slot < colorCount; ++slot)
+        clickBottomSlot(slot);
 
-    const bool isPerfect = state_.isHeadTapped || pile_->size() == headCount();
+    const bool isPerfect = state_.isHeadTapped || pile->size() == headCount();
     state_.isHeadTapped = false;
     if (isPerfect)
         praiseWave();
     else
         failWave();
-    pauseButton->runAction(sequence(delay(1), sound("snd_damaged.mp3"), call([this, isPerfect] {
-                                        setDamage(isPerfect ? perfectGain : failedGain);
-                                    })));
+    const int gain = isPerfect ? perfectGain : failedGain;
+    pauseButton->runAction(
+        sequence(delay(1), sound("snd_damaged.mp3"), call([this, gain] { setDamage(gain); })));
     sendNextWave();
 }
 
@@ -48,14 +48,14 @@ void GameRunScene::praiseWave() {
 }
 
 void GameRunScene::failWave() {
-    hud_->hideCombo();
+    hud->hideCombo();
     state_.comboCount = 0;
     Util::playEffect("snd_combo0.mp3");
-    for (Sheep* sheep : std::vector(pile_->sheep())) {
+    for (Sheep* sheep : std::vector(pile->sheep())) {
         if (sheep->color == headColor)
             continue;
         sheep->label->runAction(fadeOut(0.5f));
-        pile_->remove(*sheep, fadeOut(0.5f));
+        pile->remove(*sheep, fadeOut(0.5f));
     }
 }
 
@@ -63,7 +63,7 @@ void GameRunScene::sendNextWave() {
     std::vector<ActionPtr> steps = actionList(delay(1));
     if (state_.useItem[run::ExtraTime] && --state_.headWaveCount < 1) {
         state_.headWaveCount = headWaveInterval;
-        steps.push_back(call([this] { spawnHeadSheep(); }));
+        steps.push_back(call([this] { spawnBottomSheep(SpawnCode::Head); }));
     }
     steps.push_back(pourWave());
     steps.push_back(call([this] { endIsBottomAttack(); }));
@@ -71,29 +71,34 @@ void GameRunScene::sendNextWave() {
 }
 
 /// Sends what a slot holds to the hero.
-void GameRunScene::clickBottomSlot(SheepColor color) {
-    Slot& slot = slotOf(color);
-    if (slot.size == 0)
+void GameRunScene::clickBottomSlot(int slot) {
+    if (state_.slotSize[slot] == 0)
         return;
-    slot.empty();
+    state_.slotSize[slot] = 0;
+    state_.slotNumber[slot] = 0;
+    slotButtons[slot]->holder->setVisible(false);
+    attackFire->stopAllActions();
 
-    ParticleSystem* fire = effectLayer_->add(makeFlightSpark(color), {.at = slot.button->position()});
+    ParticleSystem* fire =
+        effectLayer->add(makeFlightSpark(colorAt(slot)), {.at = slotButtons[slot]->position()});
     fire->emitter.totalParticles = 20;
     fire->emitter.speed = 200;
     fire->emitter.endColor = whiteFire;
-    fire->runAction(sequence(moveTo(1, heroTarget, Ease::ExponentialIn), call([this, fire] {
-                                 bottomRealAttack(*fire);
-                                 if (state_.isIdle && state_.comboCount == 0)
-                                     hurryToFinish();
-                             })));
+    fire->runAction(sequence(moveTo(1, heroTarget, Ease::ExponentialIn),
+                             call([this, fire] { bottomRealAttack(*fire); })));
     if (state_.isCheckPoint)
         fire->pause();
 }
 
 /// A fire has reached the hero.
 void GameRunScene::bottomRealAttack(Node& fire) {
-    showHitBurst(*effectLayer_, fire.position(), 500, 30);
-    road_->hero.cheer();
+    showHitBurst(*effectLayer, fire.position(), 500, 30);
+    roadNode->hero.cheer();
+    const bool isFinal = fire.opacity() == finalFireOpacity;
+    if (isFinal)
+        setDamage(fire.tag());
+    if (isFinal || (state_.isIdle && state_.comboCount == 0))
+        hurryToFinish();
     fire.removeFromParent();
 }
 
@@ -104,11 +109,12 @@ void GameRunScene::setDamage(int gain) {
 
 void GameRunScene::endIsBottomAttack() {
     state_.isBottomAttack = false;
-    if (state_.isIdle)
+    if (state_.isIdle) {
         showLastAttack();
-    else
-        endWaveIfJudged(); // The tail of an auto-collect can leave a slot that the whole new wave is too low
-                           // for.
+    } else {
+        // The tail of an auto-collect can leave a slot that the whole new wave is too low for.
+        endWaveIfJudged();
+    }
 }
 
 } // namespace flockbash

@@ -94,11 +94,17 @@ TEST(RunFinish, HeadSheepAreSpentThenTheComboAndTheDistanceIsAlwaysReported) {
     EXPECT_GE(game.heard("snd_bash1.mp3"), 2);
     EXPECT_FALSE(game.shows("img_game_head.png"));
     float speedBefore = 0;
+    std::optional<int> markedFireTag;
     while (!game.state.isFinish && game.time() < 200) {
         speedBefore = game.state.speed;
+        for (const Node* fire : game.showing("fire.png")) {
+            if (fire->opacity() == 254)
+                markedFireTag = fire->tag();
+        }
         game.step();
     }
     EXPECT_NEAR(game.state.speed - speedBefore, game.state.comboCount / 10 + 3, 0.1);
+    EXPECT_EQ(markedFireTag, game.state.comboCount / 10 + 3);
 
     ASSERT_TRUE(game.waitForPanel(30));
     const Event report{{"host", "sendBestRank"},

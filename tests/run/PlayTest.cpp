@@ -7,6 +7,7 @@ namespace flockbash {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 /// Lets the first wave settle, and numbers its sheep as the test needs them.
 std::vector<Sheep*> dealFirstWave(RunGame& game, const std::array<int, 5>& numbers) {
@@ -160,6 +161,24 @@ TEST(RunPlay, ACheckPointHoldsAWaveEndEvenThroughAPause) {
     game.wait(1.3);
     EXPECT_TRUE(game.shows("80m"));
     EXPECT_GT(game.state.speed, atStop.speed + 8);
+}
+
+TEST(RunPlay, TheHeroIsMarkedBusyWhileItCheersOrEats) {
+    RunGame game;
+    const Node& hero = *game.showing("sheep0.json").front();
+    const auto pose = [&hero] { return std::pair(hero.content().animation.value(), hero.opacity()); };
+    dealFirstWave(game, {1, 1, 1, 1, 1});
+    game.expert.playUntil([&] { return game.state.isBottomAttack; }, 1);
+    game.wait(1.1);
+    EXPECT_THAT(pose(), Pair("lv up", 254));
+    game.wait(0.5);
+    EXPECT_THAT(pose(), Pair("walk", 255));
+
+    ASSERT_TRUE(game.waitUntil([&] { return game.state.isCheckPoint; }, 10));
+    game.wait(2.9);
+    EXPECT_THAT(pose(), Pair("eat", 254));
+    game.wait(0.2);
+    EXPECT_THAT(pose(), Pair("walk", 255));
 }
 
 TEST(RunPlay, AnExpertPassesEveryCheckPointAtItsHouse) {

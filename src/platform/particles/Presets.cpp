@@ -38,19 +38,19 @@ Emitter emitterOf(ParticleSystem::Preset preset) {
                 .endColor = {1, 0.75f, 0.15f, 0}};
     case ParticleSystem::Preset::Fire: break;
     }
+    // Solid, because added light would all but vanish in daylight.
     return {.life = 0.7f,
             .lifeVariance = 0.25f,
-            .startSize = 64,
-            .endScale = 0.4f,
-            .speed = 170,
+            .startSize = 50,
+            .endScale = 0.5f,
+            .speed = 190,
             .speedVariance = 50,
-            .angle = 150,
-            .angleVariance = 14,
-            .positionVariance = {50, 22},
+            .angle = 160,
+            .angleVariance = 16,
+            .positionVariance = {24, 12},
             .gravity = {-120, 60},
-            .startColor = {0.9f, 0.3f, 0.1f, 0.8f},
-            .endColor = {0.6f, 0.1f, 0, 0},
-            .isAdditive = true};
+            .startColor = {1, 0.85f, 0.15f, 1},
+            .endColor = {1, 0.05f, 0, 0.3f}};
 }
 
 Emitter emitterOf(const PropertyList& list) {
