@@ -95,7 +95,7 @@ void GaugeFace::showBadge(int points) {
 }
 
 AttackGauge::AttackGauge(Options options)
-    : shade(add(ColorLayer::create(color::shade, {614, 512}), {.at = -home})), face(*this, 3),
+    : gaugeShade(add(ColorLayer::create(color::shade, {614, 512}), {.at = -home})), face(*this, 3),
       barStar(add(makeSpark(options.half), {.at = sparkPosition(0), .z = 7, .name = "barStar"})),
       options_(std::move(options)),
       star_(add(Node::create(), {.at = badgePosition, .z = 1, .name = "star"})) {

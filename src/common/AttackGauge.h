@@ -60,7 +60,7 @@ public:
 
     explicit AttackGauge(Options options);
 
-    Node* const shade;
+    Node* const gaugeShade;
     GaugeFace face;
     /// The spark that rides on the end of the fill.
     ParticleSystem* const barStar;

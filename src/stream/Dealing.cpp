@@ -35,7 +35,7 @@ void GameStreamScene::initGame() {
 void GameStreamScene::resetSide(Side& side) {
     side.isReady = false;
     side.point = 0;
-    side.meter->show(0);
+    side.meterBack->show(0);
     side.board->setSlotsEnabled(isHuman(side));
     side.board->roundLabel->setVisible(isHuman(side));
     side.board->boxCountLabel->setVisible(isHuman(side));

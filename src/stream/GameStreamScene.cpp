@@ -19,12 +19,17 @@ Ref<Scene> screens::stream() { return GameStreamScene::createScene(); }
 void GameStreamScene::init() {
     Util::playBackground("snd_back_lobby.mp3");
     initPlayScene();
-    addBoard(bottom, [this](MenuItem& slot) { menuClickBottomSlotCallback(slot.tag()); });
-    addBoard(top, [this](MenuItem& slot) { menuClickTopSlotCallback(slot.tag()); });
+    addBoard(
+        bottom, [this](MenuItem& slot) { menuClickBottomSlotCallback(slot); }, [this] { endBottomAttack(); });
+    addBoard(
+        top, [this](MenuItem& slot) { menuClickTopSlotCallback(slot); }, [this] { endTopAttack(); });
 
     Node* strip = addCentreStrip(*this);
     for (Side* side : sides()) {
-        side->meter = addToStrip<Meter>(*strip, side->half, "img_hpback_gray.png");
+        side->meterBack = addToStrip<Meter>(*strip, side->half, "img_hpback_gray.png");
+        // Points are never lost.
+        for (Node* damageBar : side->meterBack->damageBars)
+            damageBar->setVisible(false);
         side->nameLabel = addNameLabel(*strip, side->half);
         side->effectLayer = add(Layer::create(), 6);
     }
@@ -34,10 +39,15 @@ void GameStreamScene::init() {
     showTopMenuView();
 }
 
-void GameStreamScene::addBoard(Side& side, const MenuCallback& onSlot) {
+void GameStreamScene::addBoard(Side& side, const MenuCallback& onSlot, std::function<void()> onEndAttack) {
+    const AttackGauge::Options gauge{
+        .half = side.half,
+        .sweepsShortFills = true,
+        .onStep = [this, &side] { showAttackEmitter(side); },
+        .onFilled = [this, onEndAttack = std::move(onEndAttack)] { runActionByAction(onEndAttack); }};
     Node* window = addHalfWindow(*this, side.half);
     window->add(Sprite::fromFile(backgroundFile), {.at = halfCentre});
-    side.board = window->add(std::make_shared<StreamBoard>(side.beltSpeed, onSlot, gaugeOptions(side)));
+    side.board = window->add(std::make_shared<StreamBoard>(side.beltSpeed, onSlot, gauge));
 }
 
 void GameStreamScene::onLeave() {

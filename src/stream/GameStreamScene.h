@@ -19,6 +19,33 @@ public:
     /// Redraws the point meters.
     void update(float seconds) override;
 
+    // What each half does, by its own name.
+
+    void menuBottomReadyCallback() { declareReady(bottom); }
+    void menuTopReadyCallback() { declareReady(top); }
+
+    void makeBottomSheep() { makeSheep(bottom); }
+    void makeTopSheep() { makeSheep(top); }
+    void menuClickBottomSlotCallback(MenuItem& slot) { placeBox(bottom, slot.tag()); }
+    void menuClickTopSlotCallback(MenuItem& slot) { placeBox(top, slot.tag()); }
+    void showBottomEmitter(int slot) { showEmitter(bottom, slot); }
+    void showTopEmitter(int slot) { showEmitter(top, slot); }
+    void removeBottomEmitter(Node& spark, int slot) { removeEmitter(bottom, spark, slot); }
+    void removeTopEmitter(Node& spark, int slot) { removeEmitter(top, spark, slot); }
+    stream::Run checkBottomStream() { return bottom.board->checkStream(); }
+    stream::Run checkTopStream() { return top.board->checkStream(); }
+
+    void startBottomAttack() { startAttack(bottom); }
+    void startTopAttack() { startAttack(top); }
+    void clickBottomSlot(stream::Run run) { payStream(bottom, run); }
+    void clickTopSlot(stream::Run run) { payStream(top, run); }
+    void endBottomAttack() { endAttack(bottom); }
+    void endTopAttack() { endAttack(top); }
+    void bottomAttack() { releaseAttack(bottom); }
+    void topAttack() { releaseAttack(top); }
+    void bottomRealAttack(Node& fire) { realAttack(bottom, fire); }
+    void topRealAttack(Node& fire) { realAttack(top, fire); }
+
 private:
     static constexpr float slowestBeltTime = 11;
 
@@ -27,7 +54,7 @@ private:
         const Half half;
 
         StreamBoard* board = nullptr;
-        Meter* meter = nullptr;
+        Meter* meterBack = nullptr;
         Label* nameLabel = nullptr;
         Node* effectLayer = nullptr;
 
@@ -60,20 +87,19 @@ private:
     bool isHuman(const Side& side) const { return side.half == Half::Bottom || !isTopAuto; }
 
     // GameStreamScene.cpp
-    void addBoard(Side& side, const MenuCallback& onSlot);
+    void addBoard(Side& side, const MenuCallback& onSlot, std::function<void()> onEndAttack);
     void onLeave() override;
 
     // Menus.cpp
     Node& addMenu(Side& side, MenuCallback onLevel, MenuCallback onReady);
     void showBottomMenuView();
     void showTopMenuView();
-    void makeReadySheep(Side& side, Node& menuLayer);
+    void makeReadyBottomSheep(Side& side, Node& menuLayer);
     void menuBottomAddMentalCallback(MenuItem& sender);
     void menuTopAddMentalCallback(MenuItem& sender);
     void chooseLevel(Side& side, int level);
-    void menuBottomReadyCallback() { declareReady(bottom); }
-    void menuTopReadyCallback() { declareReady(top); }
     void declareReady(Side& side);
+    static void menuTutorialCallback(Node& menuLayer);
     void menuBotModeCallback();
     void setTopAuto(bool isOn);
     void startGame();
@@ -84,8 +110,6 @@ private:
     void resetSide(Side& side);
     void openGame();
     void dealBoxes();
-    void makeBottomSheep() { makeSheep(bottom); }
-    void makeTopSheep() { makeSheep(top); }
     void makeSheep(Side& side);
     bool reportSide();
     void setEnableSpawn();
@@ -93,22 +117,20 @@ private:
     void endRound();
 
     // Placing.cpp
-    void menuClickBottomSlotCallback(int slot);
-    void menuClickTopSlotCallback(int slot);
     void placeBox(Side& side, int slot);
     void setEmptyBox(Side& side);
     void countAI();
     void showEmitter(Side& side, int slot);
+    void removeEmitter(Side& side, Node& spark, int slot);
 
     // Scoring.cpp
-    AttackGauge::Options gaugeOptions(Side& side);
-    void startBottomAttack() { startAttack(bottom); }
-    void startTopAttack() { startAttack(top); }
     void startAttack(Side& side);
-    void payStream(Side& side, int points);
+    void payStream(Side& side, stream::Run run);
+    void runActionByAction(std::function<void()> onEndAttack);
+    void endAttack(Side& side);
     void showAttackEmitter(const Side& side);
     void releaseAttack(Side& side);
-    void realAttack(Side& side, int sum);
+    void realAttack(Side& side, Node& fire);
     void nextRound();
     void refreshWinStatus();
 

@@ -19,14 +19,13 @@ constexpr int helpZ = 20;
 Node& GameStreamScene::addMenu(Side& side, MenuCallback onLevel, MenuCallback onReady) {
     const bool isBottom = side.half == Half::Bottom;
     Node& layer = *addPreGameMenu(*this, side.half);
-    makeReadySheep(side, layer);
-    side.difficultyBox =
-        DifficultyBox::addTo(layer, {.titleColor = isBottom ? color::red : color::titleBlue,
-                                     .readyFrame = isBottom ? "box_red.png" : "box_blue.png",
-                                     .level = side.level,
-                                     .onLevel = std::move(onLevel),
-                                     .onReady = std::move(onReady),
-                                     .onHelp = [&layer] { showHelpPanel(layer, helpZ, PlayMode::Stream); }});
+    makeReadyBottomSheep(side, layer);
+    side.difficultyBox = DifficultyBox::addTo(layer, {.titleColor = isBottom ? color::red : color::titleBlue,
+                                                      .readyFrame = isBottom ? "box_red.png" : "box_blue.png",
+                                                      .level = side.level,
+                                                      .onLevel = std::move(onLevel),
+                                                      .onReady = std::move(onReady),
+                                                      .onHelp = [&layer] { menuTutorialCallback(layer); }});
     return layer;
 }
 
@@ -45,8 +44,8 @@ void GameStreamScene::showTopMenuView() {
         setTopAuto(true);
 }
 
-/// Sends a parcel along the belt behind a menu, and books the next.
-void GameStreamScene::makeReadySheep(Side& side, Node& menuLayer) {
+/// Sends a parcel along the belt behind either half's menu, and books the next.
+void GameStreamScene::makeReadyBottomSheep(Side& side, Node& menuLayer) {
     if (!isBetweenGames())
         return;
     const float scale = 0.5f + 0.1f * static_cast<float>(randomBelow(6));
@@ -58,7 +57,7 @@ void GameStreamScene::makeReadySheep(Side& side, Node& menuLayer) {
 
     // The wait runs on the menu, so that it ends with it.
     const float wait = 3 + 0.2f * static_cast<float>(randomBelow(11));
-    menuLayer.runAction(after(wait, [this, &side, &menuLayer] { makeReadySheep(side, menuLayer); }));
+    menuLayer.runAction(after(wait, [this, &side, &menuLayer] { makeReadyBottomSheep(side, menuLayer); }));
 }
 
 void GameStreamScene::menuBottomAddMentalCallback(MenuItem& sender) { chooseLevel(bottom, sender.tag()); }
@@ -81,6 +80,10 @@ void GameStreamScene::declareReady(Side& side) {
     setWaiting(*side.difficultyBox->readyButton, true);
     if (bottom.isReady && top.isReady)
         startGame();
+}
+
+void GameStreamScene::menuTutorialCallback(Node& menuLayer) {
+    showHelpPanel(menuLayer, helpZ, PlayMode::Stream);
 }
 
 void GameStreamScene::menuBotModeCallback() {

@@ -9,9 +9,6 @@
 
 namespace flockbash {
 
-void GameStreamScene::menuClickBottomSlotCallback(int slot) { placeBox(bottom, slot); }
-void GameStreamScene::menuClickTopSlotCallback(int slot) { placeBox(top, slot); }
-
 /// `slot` is free, since a filled one is disabled. There may be no box to put there, though.
 void GameStreamScene::placeBox(Side& side, int slot) {
     if (!side.box)
@@ -26,31 +23,36 @@ void GameStreamScene::placeBox(Side& side, int slot) {
 
 /// A box that nobody has placed takes the first marked slot.
 void GameStreamScene::setEmptyBox(Side& side) {
-    for (const StreamSlot* slot : side.board->slots) {
+    for (StreamSlot* slot : side.board->slots) {
         if (slot->marker->isVisible()) {
-            placeBox(side, slot->tag());
+            slot->activate();
             return;
         }
     }
 }
 
 void GameStreamScene::countAI() {
-    menuClickTopSlotCallback(stream::computerSlot(top.board->row(), top.sequence[dealIndex], randomBelow));
+    const int slot = stream::computerSlot(top.board->row(), top.sequence[dealIndex], randomBelow);
+    menuClickTopSlotCallback(*top.board->slots[slot]);
 }
 
-/// The box bursts, and flies to its slot as a trail of stars.
+/// The box bursts, and flies to its slot as a trail of stars tagged with its deal.
 void GameStreamScene::showEmitter(Side& side, int slot) {
     Util::playEffect("snd_click.mp3");
-    StreamBoard* board = side.board;
-    const int value = side.sequence[dealIndex];
-    const SheepColor color = roundColors[currentRound];
-    const auto land = [board, slot, value, color] { board->landBox(slot, value, color); };
-
-    board->emitterNode->add(makeFlightSpark(color), {.at = side.box->position(), .tag = dealIndex})
-        ->runAction(
-            sequence(moveTo(0.5f, board->slots[slot]->position()), call(land), delay(0.5f), removeSelf()));
-    showStarBurst(*board, side.box->position());
+    StreamBoard& board = *side.board;
+    Node* spark = board.emitterNode->add(makeFlightSpark(roundColors[currentRound]),
+                                         {.at = side.box->position(), .tag = dealIndex});
+    spark->runAction(sequence(moveTo(0.5f, board.slots[slot]->position()),
+                              call([this, &side, spark, slot] { removeEmitter(side, *spark, slot); })));
+    showStarBurst(board, side.box->position());
     side.box->removeFromParent();
+}
+
+/// The trail has reached its slot. The game may have moved on to the next deal, or round, meanwhile.
+void GameStreamScene::removeEmitter(Side& side, Node& spark, int slot) {
+    const int deal = spark.tag();
+    side.board->landBox(slot, side.sequence[deal], roundColors[deal / stream::blockSize]);
+    spark.runAction(sequence(delay(0.5f), removeSelf()));
 }
 
 } // namespace flockbash

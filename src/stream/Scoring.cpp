@@ -10,13 +10,6 @@
 
 namespace flockbash {
 
-AttackGauge::Options GameStreamScene::gaugeOptions(Side& side) {
-    return {.half = side.half,
-            .sweepsShortFills = true,
-            .onStep = [this, &side] { showAttackEmitter(side); },
-            .onFilled = [this, &side] { runAction(after(1, [this, &side] { startAttack(side); })); }};
-}
-
 /// Clears and pays the longest stream that is left, or releases the sum once the row is empty.
 void GameStreamScene::startAttack(Side& side) {
     const stream::Run run = side.board->checkStream();
@@ -27,13 +20,13 @@ void GameStreamScene::startAttack(Side& side) {
     }
     for (int slot = run.first; run.holds(slot); ++slot)
         side.board->slots[slot]->clear();
-    payStream(side, stream::streamPoints(run, bonusSlot));
+    payStream(side, run);
 }
 
-void GameStreamScene::payStream(Side& side, int points) {
+void GameStreamScene::payStream(Side& side, stream::Run run) {
     AttackGauge& gauge = *side.board->gauge;
     side.attackSound = Util::playEffect("snd_attack.mp3");
-    side.charge += points;
+    side.charge += stream::streamPoints(run, bonusSlot);
     if (side.isAttack) {
         gauge.fillOnTo(side.charge);
         return;
@@ -45,6 +38,16 @@ void GameStreamScene::payStream(Side& side, int points) {
     gauge.addSparkle();
     showAttackEmitter(side);
     Util::playEffect("snd_combo0.mp3");
+}
+
+/// A gauge has stopped filling. It stands for a second before its side goes on.
+void GameStreamScene::runActionByAction(std::function<void()> onEndAttack) {
+    runAction(after(1, std::move(onEndAttack)));
+}
+
+void GameStreamScene::endAttack(Side& side) {
+    if (side.isAttack)
+        startAttack(side);
 }
 
 void GameStreamScene::showAttackEmitter(const Side& side) {
@@ -63,15 +66,16 @@ void GameStreamScene::releaseAttack(Side& side) {
     fire.setTag(sum);
     fire.setVisible(true);
     fire.runAction(
-        sequence(moveTo(0, meterTarget(side.half)), call([this, &side, sum] { realAttack(side, sum); })));
+        sequence(moveTo(0, meterTarget(side.half)), call([this, &side, &fire] { realAttack(side, fire); })));
 }
 
-/// The fire has reached its own side's meter.
-void GameStreamScene::realAttack(Side& side, int sum) {
-    side.roundFire->removeFromParent();
+/// The fire, tagged with the round's sum, has reached its own side's meter.
+void GameStreamScene::realAttack(Side& side, Node& fire) {
+    const int sum = fire.tag();
+    fire.removeFromParent();
     side.point += sum;
     showHit(*side.effectLayer, meterTarget(side.half), sum);
-    side.meter->flash(3);
+    side.meterBack->flash(3);
     nextRound();
 }
 
@@ -96,11 +100,13 @@ void GameStreamScene::nextRound() {
     nextDeal();
 }
 
-void GameStreamScene::refreshWinStatus() { markLeader(*bottom.meter, bottom.point, *top.meter, top.point); }
+void GameStreamScene::refreshWinStatus() {
+    markLeader(*bottom.meterBack, bottom.point, *top.meterBack, top.point);
+}
 
 void GameStreamScene::update(float /*seconds*/) {
     for (Side* side : sides())
-        side->meter->show(side->point + side->board->gauge->chargingPoints().value_or(0));
+        side->meterBack->show(side->point + side->board->gauge->chargingPoints().value_or(0));
 }
 
 } // namespace flockbash

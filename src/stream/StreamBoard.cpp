@@ -48,9 +48,9 @@ StreamBoard::StreamBoard(Ref<const float> beltSpeed, const MenuCallback& onSlot,
 }
 
 void StreamBoard::addSlots(const MenuCallback& onSlot) {
-    // The backing runs one column past the slots, off each edge of the screen.
+    // The backing runs on past the slots, off both edges of the screen.
     for (const int line : {1, 0}) {
-        for (int column = -1; column <= slotColumns; ++column)
+        for (int column = -1; column < 2 * slotColumns - 1; ++column)
             add(Sprite::fromFrame("img_game_box2.png"), {.at = slotPosition(column, line), .z = slotZ});
     }
     Menu* slotMenu = add(Menu::create(), slotZ);
@@ -104,7 +104,7 @@ Node* StreamBoard::addBox(int value, SheepColor color, float beltTime, std::func
 
 stream::Row StreamBoard::row() const {
     stream::Row numbers;
-    std::ranges::transform(slots, numbers.begin(), &StreamSlot::number);
+    std::ranges::transform(slots, numbers.begin(), &StreamSlot::slotNumberTag);
     return numbers;
 }
 
@@ -115,7 +115,7 @@ void StreamBoard::landBox(int slot, int value, SheepColor color) {
 
     const stream::Row numbers = stream::withBox(row(), slot, value);
     for (StreamSlot* each : slots)
-        each->setNumber(numbers[each->tag()]);
+        each->setSlotNumberTag(numbers[each->tag()]);
     checkStream();
 }
 

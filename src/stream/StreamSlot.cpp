@@ -28,7 +28,7 @@ StreamSlot::StreamSlot(int index, MenuCallback callback) : SlotButton(std::move(
 
 void StreamSlot::clear() {
     holder->setVisible(false);
-    setNumber(stream::emptySlot);
+    setSlotNumberTag(stream::emptySlot);
 }
 
 } // namespace flockbash

@@ -13,8 +13,8 @@ public:
     Node* marker;
 
     /// What the slot counts as: see stream::Row. It is kept as the tag of the sheep's label.
-    int number() const { return sheep->label->tag(); }
-    void setNumber(int number) { sheep->label->setTag(number); }
+    int slotNumberTag() const { return sheep->label->tag(); }
+    void setSlotNumberTag(int number) { sheep->label->setTag(number); }
 
     /// Takes the sheep out.
     void clear();

@@ -18,7 +18,7 @@ int worthOf(const StreamBoard& board) {
     int previous = 0;
     for (const StreamSlot* slot : board.slots) {
         const std::string& text = slot->sheep->label->text();
-        const int number = text == "??" ? slot->number() : std::stoi(text);
+        const int number = text == "??" ? slot->slotNumberTag() : std::stoi(text);
         if (number < previous)
             sum += pay.at(std::exchange(length, 0));
         length += slot->childByName("bonus") ? 2 : 1;
@@ -225,6 +225,25 @@ TEST(StreamPlay, GameThatNobodyTouchesEndsTheSameWithOrWithoutPauses) {
     }
     ASSERT_TRUE(playStreamToResult(game, {}));
     expectResult(game, Bottom, points);
+}
+
+TEST(StreamPlay, DrawCrownsNobodyAndPaysBoth) {
+    StreamGame game(5);
+    startOnFastBelts(game);
+    const Points points = playAndCount(game, {});
+    ASSERT_EQ(points.bottom, points.top) << "this seed must deal a draw";
+    for (const Half half : bothHalves)
+        expectResult(game, half, points);
+    EXPECT_EQ(game.showing("WIN : 0").size(), 2u);
+    for (const char* honour : {"img_grade29.png", "img_game_shine.png", "img_hpback_yellow.png"})
+        EXPECT_FALSE(game.shows(honour)) << honour;
+
+    for (const Half half : bothHalves)
+        tapIn(game, half, "OK");
+    EXPECT_EQ(util().gold, 2 * stream::goldFor(points.bottom));
+    game.wait(3.1);
+    EXPECT_FALSE(game.shows("img_game_draw.png"));
+    EXPECT_EQ(game.menuCount(), 2);
 }
 
 TEST(StreamPlay, PausePanelLeadsOutOfARunningGame) {
