@@ -28,8 +28,10 @@ test-sanitized: sanitized
 soak: sanitized
 	build/sanitize/flockbash-soak --hours $(HOURS)
 
+# Memory is measured in a process that has never loaded the graphics driver.
 bench: all
-	build/flockbash-bench
+	build/flockbash-bench --benchmark_filter=-memory
+	build/flockbash-bench --benchmark_filter=memory
 
 contact-sheets: packages
 	cmake --preset release

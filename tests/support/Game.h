@@ -59,6 +59,9 @@ private:
     static void prepareLaunch(PlayMode mode);
 };
 
+inline void PrintTo(Language language, std::ostream* out) {
+    *out << std::array{"English", "Korean", "Japanese"}.at(static_cast<std::size_t>(language));
+}
 inline void PrintTo(Vec2 point, std::ostream* out) { *out << '(' << point.x << ", " << point.y << ')'; }
 
 /// Equal to within a twentieth of a point: `EXPECT_TRUE(isNear(node.position(), {307, 512}))`.
