@@ -28,9 +28,9 @@ std::optional<int> sheepToTap(Step step) {
     if (step >= Step::PopGrey && step < Step::PraiseSorting)
         return startPileSize + stepsBetween(Step::PopGrey, step);
     for (const auto& [first, end, firstTarget] : filings) {
+        const int target = firstTarget + stepsBetween(first, step);
         if (step >= first && step < end)
-            return tagOfDealt(
-                tutorialTargets.at(static_cast<std::size_t>(firstTarget + stepsBetween(first, step))));
+            return tagOfDealt(tutorialTargets.at(static_cast<std::size_t>(target)));
     }
     return std::nullopt;
 }
