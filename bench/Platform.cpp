@@ -42,6 +42,7 @@ void particles2000(benchmark::State& state) {
         auto* flame = stage.add(ParticleSystem::create(ParticleSystem::Preset::Sun, "fire.png"),
                                 {.at = {60 + 55 * i, 512}});
         flame->emitter.totalParticles = 200;
+        flame->emitter.emissionRate.reset();
         flame->emitter.lifeVariance = 0;
         flame->runAction(bobForever(1, 300));
     }

@@ -8,16 +8,18 @@ namespace {
 Emitter emitterOf(ParticleSystem::Preset preset) {
     switch (preset) {
     case ParticleSystem::Preset::Sun:
+        // Any denser and its particles add up to a flat white disc.
         return {.totalParticles = 200,
-                .life = 0.6f,
-                .lifeVariance = 0.3f,
+                .emissionRate = 100,
+                .life = 0.3f,
+                .lifeVariance = 0.25f,
                 .startSize = 40,
-                .endScale = 0.35f,
-                .speed = 35,
-                .speedVariance = 25,
+                .endScale = 0.45f,
+                .speed = 95,
+                .speedVariance = 55,
                 .positionVariance = {3, 3},
-                .startColor = {0.9f, 0.33f, 0.12f, 0.8f},
-                .endColor = {0.9f, 0.3f, 0.05f, 0},
+                .startColor = {1, 0.42f, 0.14f, 0.9f},
+                .endColor = {1, 0.35f, 0.05f, 0.15f},
                 .isAdditive = true};
     case ParticleSystem::Preset::Galaxy:
         return {.totalParticles = 20,
