@@ -11,6 +11,11 @@ Node* addPreGameMenu(Node& scene, Half half) {
     return scene.add(Layer::create(), {.rotation = facing(half), .z = 3, .tag = preGameMenuTag(half)});
 }
 
+void removePreGameMenus(Node& scene) {
+    for (const Half half : bothHalves)
+        scene.removeChildByTag(preGameMenuTag(half));
+}
+
 void setLocked(MenuItem& control, bool isLocked) {
     control.setEnabled(!isLocked);
     control.normalImage()->setOpacity(isLocked ? dimmed : 255);

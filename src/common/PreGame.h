@@ -12,6 +12,11 @@ constexpr int preGameMenuTag(Half half) { return half == Half::Bottom ? 100 : 10
 
 /// Adds an empty pre-game menu for a half at z-order 3, in place of any that it has.
 Node* addPreGameMenu(Node& scene, Half half);
+/// Removes both, with everything on them.
+void removePreGameMenus(Node& scene);
+
+/// The z-order of a help panel on a pre-game menu.
+constexpr int preGameHelpZ = 20;
 
 /// Dims and disables a control, or restores it. Its text is left as it is.
 void setLocked(MenuItem& control, bool isLocked);

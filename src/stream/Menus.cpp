@@ -9,12 +9,6 @@
 
 namespace flockbash {
 
-namespace {
-
-constexpr int helpZ = 20;
-
-} // namespace
-
 /// What the two sides' menus have in common. Returns the menu's layer.
 Node& GameStreamScene::addMenu(Side& side, MenuCallback onLevel, MenuCallback onReady) {
     const bool isBottom = side.half == Half::Bottom;
@@ -32,7 +26,7 @@ Node& GameStreamScene::addMenu(Side& side, MenuCallback onLevel, MenuCallback on
 void GameStreamScene::showBottomMenuView() {
     const auto onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); };
     Node& layer = addMenu(bottom, onLevel, [this] { menuBottomReadyCallback(); });
-    showHelpPanelIfUnseen(layer, helpZ, PlayMode::Stream);
+    showHelpPanelIfUnseen(layer, preGameHelpZ, PlayMode::Stream);
 }
 
 void GameStreamScene::showTopMenuView() {
@@ -83,7 +77,7 @@ void GameStreamScene::declareReady(Side& side) {
 }
 
 void GameStreamScene::menuTutorialCallback(Node& menuLayer) {
-    showHelpPanel(menuLayer, helpZ, PlayMode::Stream);
+    showHelpPanel(menuLayer, preGameHelpZ, PlayMode::Stream);
 }
 
 void GameStreamScene::menuBotModeCallback() {
@@ -113,8 +107,7 @@ void GameStreamScene::startGame() {
 }
 
 void GameStreamScene::enterGame() {
-    for (const Half half : bothHalves)
-        removeChildByTag(preGameMenuTag(half));
+    removePreGameMenus(*this);
     initGame();
 }
 

@@ -32,8 +32,7 @@ void GameMultiScene::startGame() {
 }
 
 void GameMultiScene::enterGame() {
-    for (const Half half : bothHalves)
-        removeChildByTag(preGameMenuTag(half));
+    removePreGameMenus(*this);
     matchClock->parent()->setVisible(true);
     initGame();
 }

@@ -13,8 +13,6 @@ namespace flockbash {
 
 namespace {
 
-constexpr int helpZ = 20;
-
 Ref<MyMenuItem> makeMentalButton(int level, MenuCallback onPress) {
     auto button = makeLevelButton(level, std::move(onPress));
     button->add(Label::create("DIFFICULTY", {.font = font::display,
@@ -40,13 +38,15 @@ void sendSheepAlongBelt(Node& menuLayer, float wait) {
 
 void GameMultiScene::showBottomMenuView() {
     const auto onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); };
-    showHelpPanelIfUnseen(addMenu(bottom, onLevel, [this] { menuBottomReadyCallback(); }), helpZ, mode);
+    Node& layer = addMenu(bottom, onLevel, [this] { menuBottomReadyCallback(); });
+    showHelpPanelIfUnseen(layer, preGameHelpZ, mode);
 }
 
 void GameMultiScene::showTopMenuView() {
     const auto onLevel = [this](MenuItem& sender) { menuTopAddMentalCallback(sender); };
-    botModeButton = ComputerToggle::addTo(addMenu(top, onLevel, [this] { menuTopReadyCallback(); }),
-                                          ComputerToggle::Plate::StaysDim, [this] { menuBotModeCallback(); });
+    Node& layer = addMenu(top, onLevel, [this] { menuTopReadyCallback(); });
+    botModeButton =
+        ComputerToggle::addTo(layer, ComputerToggle::Plate::StaysDim, [this] { menuBotModeCallback(); });
     if (isTopAuto)
         setTopAuto(true);
 }
@@ -101,6 +101,6 @@ void GameMultiScene::makeReadyBottomSheep(Node& menuLayer) {
         after(bottom.spawnInterval + 2, [this, &menuLayer] { makeReadyBottomSheep(menuLayer); }));
 }
 
-void GameMultiScene::menuTutorialCallback(Node& menuLayer) { showHelpPanel(menuLayer, helpZ, mode); }
+void GameMultiScene::menuTutorialCallback(Node& menuLayer) { showHelpPanel(menuLayer, preGameHelpZ, mode); }
 
 } // namespace flockbash
