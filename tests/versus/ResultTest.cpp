@@ -82,17 +82,16 @@ TEST(VersusResult, TheClockCountsDownAndEndsAMatchThatNobodyWins) {
     }
 }
 
-TEST(VersusResult, TheClockEndsAMatchInFullSwing) {
-    VersusGame game(PlayMode::Classic, heroCount);
-    game.start(Rival::Computer);
-    const double opening = game.time();
-    ASSERT_TRUE(playVersusUntil(game, {&game.bottom}, [&] {
-        // Nobody is knocked out.
+/// Plays on with nobody ever knocked out, and expects the clock to stop everything at five minutes.
+void playOutTheClock(VersusGame& game, const std::vector<VersusPlayer*>& players, double opening) {
+    ASSERT_TRUE(playVersusUntil(game, players, [&] {
         for (Side* side : game.scene.sides())
             side->mental = 400;
         return game.scene.isStop;
     }));
     EXPECT_NEAR(game.time() - opening, 300, 0.05);
+    for (const Side* side : game.scene.sides())
+        EXPECT_GT(side->stats.attacks, 0);
     game.step();
     game.forgetEvents();
     game.wait(30);
@@ -100,10 +99,24 @@ TEST(VersusResult, TheClockEndsAMatchInFullSwing) {
     EXPECT_TRUE(game.bottom.seesResult());
 }
 
+TEST(VersusResult, TheClockEndsAMatchThatIsPlayedFromFirstToLast) {
+    VersusGame game(PlayMode::Classic, heroCount);
+    game.start(Rival::Computer);
+    playOutTheClock(game, {&game.bottom}, game.time());
+}
+
 class VersusMatch : public testing::TestWithParam<std::tuple<PlayMode, Rival>> {};
 
 /// Whether the top half's slots stand upright for the bottom player.
 bool topFacesBottom(const VersusGame& game) { return game.scene.top.slot(0).toScreen().yAxis.y > 0; }
+
+Rival otherThan(Rival rival) { return rival == Rival::Person ? Rival::Computer : Rival::Person; }
+
+std::vector<VersusPlayer*> peopleAgainst(Rival rival, VersusGame& game) {
+    if (rival == Rival::Computer)
+        return {&game.bottom};
+    return {&game.bottom, &game.top};
+}
 
 TEST_P(VersusMatch, IsPlayedToAKnockOutAndThenAgainWithTheOtherRival) {
     const auto [mode, firstRival] = GetParam();
@@ -111,15 +124,12 @@ TEST_P(VersusMatch, IsPlayedToAKnockOutAndThenAgainWithTheOtherRival) {
     game.bottom.chooseLevel(2);
     game.top.chooseLevel(2);
     SheepSequence lastDeal = game.scene.sheepSequence;
-    for (const Rival rival : {firstRival, firstRival == Rival::Person ? Rival::Computer : Rival::Person}) {
-        const bool isComputer = rival == Rival::Computer;
+    for (const Rival rival : {firstRival, otherThan(firstRival)}) {
         game.start(rival);
-        EXPECT_EQ(topFacesBottom(game), isComputer);
+        EXPECT_EQ(topFacesBottom(game), rival == Rival::Computer);
         EXPECT_NE(std::exchange(lastDeal, game.scene.sheepSequence), game.scene.sheepSequence);
 
-        std::vector players{&game.bottom};
-        if (!isComputer)
-            players.push_back(&game.top);
+        const std::vector<VersusPlayer*> players = peopleAgainst(rival, game);
         ASSERT_TRUE(playVersusToResult(game, players));
         EXPECT_LT(std::min(game.scene.bottom.mental, game.scene.top.mental), 1);
         for (const Side* side : game.scene.sides())
@@ -130,6 +140,26 @@ TEST_P(VersusMatch, IsPlayedToAKnockOutAndThenAgainWithTheOtherRival) {
     }
     game.tap(screenCentre);
     EXPECT_TRUE(game.waitForScene("MainScene"));
+}
+
+TEST_P(VersusMatch, IsEndedInFullSwingByTheClockAndFollowedByOneWithTheOtherRival) {
+    const auto [mode, rival] = GetParam();
+    VersusGame game(mode, heroCount, 3 + static_cast<unsigned>(rival));
+    // The pipes are shut until the last half minute: it is the piles that take time to simulate.
+    game.startEmpty(rival);
+    const double opening = game.time();
+    game.wait(270);
+    for (Side* side : game.scene.sides())
+        side->spawnEnabled = true;
+    const std::vector<VersusPlayer*> players = peopleAgainst(rival, game);
+    playOutTheClock(game, players, opening);
+    for (VersusPlayer* player : players)
+        player->confirmResult();
+
+    game.start(otherThan(rival));
+    EXPECT_TRUE(playVersusUntil(game, peopleAgainst(otherThan(rival), game), [&] {
+        return game.scene.bottom.stats.attacks > 0 && game.scene.top.stats.attacks > 0;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versus, VersusMatch,
