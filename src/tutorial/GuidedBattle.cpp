@@ -102,8 +102,7 @@ void GameTutoScene::removeEmitter(Side& own, int slot) {
 void GameTutoScene::removeBottomEmitter(int slot) {
     GameScene::removeEmitter(bottom, slot);
     Slot& target = bottom.slot(slot);
-    // Fired with sheep still on their way, the last shot would fall short and leave the battle without an
-    // end.
+    // Fired with sheep still on their way, the last shot would fall short and never end the battle.
     target.setEnabled(slot == slotToFire(tutorialStep) && !target.isReceiving());
     target.sam->setVisible(false);
 }

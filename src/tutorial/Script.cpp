@@ -49,9 +49,8 @@ void GameTutoScene::nextScene(Step step) {
     case Step::FirePurple: offerSlot(); break;
     case Step::PraiseDefence: showPraise(3); break;
     case Step::RivalFillsSlots:
-        // Three of the nine tags have gone to grey sheep, which the slot drops: it ends with six, against
-        // three.
         fileRivalSheep(8, 10, 0);
+        // Three of these nine tags have gone to grey sheep, which the slot drops. It is still the fuller one.
         fileRivalSheep(11, 19, 1);
         runAction(stepAfter(1, Step::TapBubble));
         break;

@@ -25,6 +25,7 @@ void previewMeter(Meter& meter, int maxMental) {
 
 } // namespace
 
+/// Unlike the bottom box, the top one ignores a tap on the level that it has.
 void GameMultiScene::menuTopAddMentalCallback(MenuItem& sender) {
     if (mode == PlayMode::Hero || sender.tag() != topSeat.difficultyBox->level())
         chooseLevel(top, sender);

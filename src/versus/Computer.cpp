@@ -27,6 +27,7 @@ std::vector<SlotContent> openSlots(std::span<const SlotContent> slots) {
     return open;
 }
 
+/// Two fires coming at it startle it one time in ten. Otherwise it takes a pile of 8 to 37 sheep.
 bool feelsLikeActing(const Situation& situation, const std::function<int(int)>& draw) {
     if (situation.enemyFires >= 2 && draw(10) == 0)
         return true;

@@ -11,6 +11,9 @@ class HeroButton : public MyMenuItem {
 public:
     /// The tag of a side's first button in its slot menu. The second has the next.
     static constexpr int firstTag = 10;
+    /// How long the second button takes from the opening of play, and either after it has been used.
+    static constexpr float firstChargeSeconds = 30;
+    static constexpr float rechargeSeconds = 60;
 
     explicit HeroButton(MenuCallback callback);
 
@@ -19,13 +22,14 @@ public:
     void reset(SheepKind kind, bool isCharged, bool isComputer);
     /// Empties it, to be charged again in so many seconds.
     void charge(float seconds);
-    bool isCharged() const { return heroTimer_->percentage() == 100; }
+    bool isCharged() const { return heroTimer->percentage() == 100; }
 
 private:
     void setCharged(bool isCharged);
 
     Sprite* icon_;
-    ProgressTimer* heroTimer_;
+    /// The bright portrait over the dim one.
+    ProgressTimer* heroTimer;
     Node* pointer_;
     Node* readyLamp_;
 };

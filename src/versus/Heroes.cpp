@@ -8,21 +8,20 @@
 namespace flockbash {
 
 void GameMultiScene::addHeroButtons(Side& own, const MenuCallback& onPress) {
-    for (int place = 0; HeroButton * &button : seatOf(own).heroButtons) {
-        button = own.slotMenu->add(std::make_shared<HeroButton>(onPress),
-                                   {.at = {57 + 107 * place, 57}, .tag = HeroButton::firstTag + place});
-        ++place;
-    }
+    const auto addButton = [&](int place) {
+        return own.slotMenu->add(std::make_shared<HeroButton>(onPress),
+                                 {.at = {57 + 107 * place, 57}, .tag = HeroButton::firstTag + place});
+    };
+    seatOf(own).heroButtons = {addButton(0), addButton(1)};
 }
 
+/// The first hero is ready from the start; the second has to charge.
 void GameMultiScene::resetHeroButtons(Side& own) {
-    for (std::size_t place = 0; HeroButton * button : seatOf(own).heroButtons) {
-        button->reset(*own.heroPick.kinds[place], place == 0, isComputer(own));
-        ++place;
-    }
+    for (const std::size_t place : {0u, 1u})
+        seatOf(own).heroButtons[place]->reset(*own.heroPick.kinds[place], place == 0, isComputer(own));
 }
 
-/// A quiz keeps fingers off the buttons, but not the computer.
+/// An open quiz covers the buttons against fingers. The computer has to be told.
 void GameMultiScene::menuTopUseHeroCallback(MenuItem& sender) {
     if (!isQuizOpen(top))
         useHero(top, sender);
@@ -35,7 +34,7 @@ void GameMultiScene::useHero(Side& own, MenuItem& sender) {
         return;
     Util::playEffect("snd_click.mp3");
     itemAttack(own, *own.heroPick.kinds[place]);
-    button.charge(60);
+    button.charge(HeroButton::rechargeSeconds);
     ++own.stats.heroesUsed;
 }
 

@@ -13,6 +13,7 @@ namespace flockbash {
 
 namespace {
 
+/// The last seconds of a match, which are counted down in large figures.
 constexpr int countedSeconds = 9;
 
 void showSecondsLeft(Node& sideLayer, int seconds) {
@@ -70,7 +71,7 @@ void GameMultiScene::openGame() {
         spawnPipeHero();
     if (mode == PlayMode::Hero) {
         for (Side* own : sides())
-            seatOf(*own).heroButtons[1]->charge(30);
+            seatOf(*own).heroButtons[1]->charge(HeroButton::firstChargeSeconds);
     }
 }
 

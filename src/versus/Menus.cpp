@@ -26,8 +26,10 @@ Ref<MyMenuItem> makeMentalButton(int level, MenuCallback onPress) {
 
 void sendSheepAlongBelt(Node& menuLayer, float wait) {
     const auto rotation = static_cast<float>(10 * randomBelow(36));
+    // Like a die whose six is wild.
     const int number = randomBelow(6) + 1;
     const SheepColor color = colorAt(randomBelow(colorCount));
+    // It keeps pace with the belt.
     menuLayer
         .add(SheepPicture::create(numberText(number == 6 ? wildNumber : number), color),
              {.at = {-100, 80}, .scale = 0.7f, .rotation = rotation, .z = 2})

@@ -8,7 +8,7 @@
 
 namespace flockbash {
 
-/// Draws the computer's heroes and its pace for a match.
+/// Draws the computer's heroes for a match, its pace, and the 5 to 20 seconds that it plays without heroes.
 void GameMultiScene::drawComputer() {
     if (mode == PlayMode::Hero) {
         auto& [first, second] = top.heroPick.kinds;
@@ -19,7 +19,7 @@ void GameMultiScene::drawComputer() {
     }
     aiDelay = 0.05f + 0.2f * static_cast<float>(randomBelow(3));
     if (mode != PlayMode::Extra)
-        aiHeroTime = 295 - randomBelow(16);
+        aiHeroTime = matchSeconds - 5 - randomBelow(16);
 }
 
 void GameMultiScene::countAI() {
