@@ -9,6 +9,8 @@ namespace flockbash {
 
 namespace {
 
+constexpr int autoPlayTag = 0;
+
 std::string_view quizName(const Side& own) { return own.isTop() ? "topBrain" : "bottomBrain"; }
 
 } // namespace
@@ -17,20 +19,27 @@ bool GameScene::isQuizOpen(const Side& own) const { return childByName(quizName(
 
 /// Uses may overlap. Each ends its own quiz, and the auto-play lasts as long as the latest that was solved.
 void GameScene::useBrain(Side& own, float seconds) {
-    const auto onRightAnswer = [this, &own](const Quiz& solved) {
-        own.brainQuizId = std::max(own.brainQuizId, solved.id());
-        startAutoPlay(own);
+    const auto onAnswer = [this, &own](const Quiz& quiz, bool isRight) {
+        menuBrainSlotCallback(own, quiz, isRight);
     };
     const Weak<Quiz> quiz = add(
-        std::make_shared<Quiz>(Quiz::Options{own.half, seconds, isComputer(own), onRightAnswer},
-                               textDictionary),
+        std::make_shared<Quiz>(Quiz::Options{seconds, isComputer(own), onAnswer}, textDictionary),
         {.at = onScreen(own.half, halfCentre), .rotation = facing(own.half), .z = 8, .name = quizName(own)});
-    own.timers->runAction(after(seconds, [this, &own, quiz, id = quiz->id()] {
+    own.startTimer(Timer::BrainEnd, seconds, [this, &own, quiz, id = quiz->id()] {
         if (quiz)
             quiz->removeFromParent();
         if (own.brainQuizId == id)
             stopAutoPlay(own);
-    }));
+    });
+}
+
+void GameScene::menuBrainSlotCallback(Side& own, const Quiz& quiz, bool isRight) {
+    if (isRight) {
+        own.brainQuizId = std::max(own.brainQuizId, quiz.id());
+        startAutoPlay(own);
+    } else if (own.isTop()) {
+        Util::playEffect("snd_btn_no.mp3");
+    }
 }
 
 void GameScene::startAutoPlay(Side& own) {
@@ -38,7 +47,7 @@ void GameScene::startAutoPlay(Side& own) {
     if (own.isBrain)
         return;
     own.isBrain = true;
-    own.timers->schedule(BrainStep, 0.2f, [this, &own] { countBrain(own); });
+    own.timers->schedule(autoPlayTag, 0.2f, [this, &own] { countBrain(own); });
 
     own.background->setFile("back_desc.jpg");
     own.background->setScale(2);
@@ -66,7 +75,7 @@ void GameScene::stopAutoPlay(Side& own) {
     if (!own.isBrain)
         return;
     own.isBrain = false;
-    own.timers->unschedule(BrainStep);
+    own.timers->unschedule(autoPlayTag);
 
     own.background->stopAllActions();
     own.background->setScale(1);
@@ -76,7 +85,9 @@ void GameScene::stopAutoPlay(Side& own) {
     own.brainAnimation->runAction(fadeAway(1));
 }
 
+/// Ends every use at once.
 void GameScene::endBrain(Side& own) {
+    own.stopTimer(Timer::BrainEnd);
     while (isQuizOpen(own))
         removeChildByName(quizName(own));
     stopAutoPlay(own);

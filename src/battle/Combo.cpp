@@ -54,18 +54,25 @@ void GameScene::startCombo(Side& own, Fire& fire) {
     own.gauge->makeAttackBar(0, own.charge());
     own.gauge->addSparkle();
     const bool isThreatened = std::ranges::any_of(own.meter->damageBars, &ProgressTimer::percentage);
-    own.emitterTarget = isThreatened ? own.half : opposite(own.half);
+    own.emitterKind = isThreatened ? EmitterKind::Defence : EmitterKind::Attack;
     showAttackEmitter(own);
 }
 
 void GameScene::extendCombo(Side& own) {
     own.gauge->removeChildByName("resultLayer");
-    own.timers->stopActionsByTag(ComboEnd);
+    own.stopTimer(Timer::ComboEnd);
     own.gauge->fillOnTo(own.charge());
 }
 
+/// The gauge has filled: there is a second left to add another slot.
+void GameScene::runActionByAction(Side& own) {
+    if (own.releasesByItself)
+        own.restartTimer(Timer::ComboEnd, 1, [this, &own] { endAttack(own); });
+}
+
 void GameScene::showAttackEmitter(Side& own) {
-    throwFireball(*bottom.effectLayer, own.half, own.gauge->x(), meterTarget(own.emitterTarget));
+    const Half target = own.emitterKind == EmitterKind::Defence ? own.half : opposite(own.half);
+    throwFireball(*bottom.effectLayer, own.half, own.gauge->x(), meterTarget(target));
 }
 
 void GameScene::aimAt(const Side& target) {
@@ -95,6 +102,8 @@ void GameScene::attack(Side& own) {
     fire.setVisible(true);
     fire.setTag(total);
     if (own.incomingDamage < 1) {
+        if (!own.isTop())
+            fire.setOpacity(0);
         fire.runAction(sequence(moveTo(0, meterTarget(opposite(own.half))), hitWith(own, fire)));
         foe(own).incomingDamage += total;
     } else {
@@ -117,8 +126,10 @@ void GameScene::defenseAttack(Side& own, Fire& fire) {
     const Defence defence = defend(power, powers);
     for (std::size_t index = 0; index < defence.firesMet.size(); ++index)
         weakenFire(own, *incoming[index], defence.firesMet[index]);
-    for (Fire* waiting : std::exchange(enemy.heldBackFires, {}))
-        waiting->runAction(sequence(delay(0.2f), hitWith(enemy, *waiting)));
+    for (Fire* enemyFire : enemy.fires) {
+        if (enemyFire->opacity() == heldBackMark)
+            enemyFire->runAction(sequence(delay(0.2f), hitWith(enemy, *enemyFire)));
+    }
 
     fire.setTag(defence.powerLeft);
     if (defence.powerLeft == 0) {

@@ -8,22 +8,13 @@
 
 namespace flockbash {
 
-namespace {
-
-void setEnableSpawn(Side& own) {
-    own.spawnTime = own.spawnInterval;
-    own.spawnEnabled = true;
-}
-
-} // namespace
-
 void GameScene::init() {
     textDictionary.load("game");
     initPlayScene();
     listenForTouches(TouchMode::AllAtOnce);
     buildCentre();
-    for (Side* own : sides())
-        buildHalf(*own);
+    buildHalf(bottom, [this](int slot) { menuClickBottomSlotCallback(slot); });
+    buildHalf(top, [this](int slot) { menuClickTopSlotCallback(slot); });
     enemyGauge_ = bottom.gauge->add(
         Node::create(), {.at = {-270, 100}, .scale = 0.8f, .z = 2, .name = "enemy", .visible = false});
     enemyFace_.emplace(*enemyGauge_, 0);
@@ -62,6 +53,12 @@ void GameScene::openGame() {
     }
 }
 
+/// The first burst is due at once.
+void GameScene::setEnableSpawn(Side& own) {
+    own.spawnTime = own.spawnInterval;
+    own.spawnEnabled = true;
+}
+
 void GameScene::stopGame() {
     isStop = true;
     unscheduleUpdate();
@@ -90,11 +87,6 @@ void GameScene::clearHalf(Side& own) {
     targetFrame->setVisible(false);
     showDanger(own, 0);
     own.stopShaking();
-}
-
-void GameScene::restartTimer(Side& own, Timer timer, float seconds, std::function<void()> function) {
-    own.timers->stopActionsByTag(timer);
-    own.timers->runAction(after(seconds, std::move(function)), timer);
 }
 
 void GameScene::update(float seconds) {

@@ -6,6 +6,8 @@
 
 namespace flockbash {
 
+class Quiz;
+
 /// What the sheep factory is to make: one of these, a wildSheep or a heroBubble.
 enum class SpawnCode { Damage = -3, Next = -2, Bomb = -1, FirstBubble = 100 };
 
@@ -95,27 +97,6 @@ protected:
     /// Picks the tile's hero or takes it back. The side's readyButton is usable while two are picked.
     void menuHeroCallback(Side& own, HeroTile& tile);
 
-    // The same by the name of the half, for a script that has one half in mind.
-
-    Sheep& makeBottomSheep(SpawnCode code) { return makeSheep(bottom, code); }
-    Sheep& makeTopSheep(SpawnCode code) { return makeSheep(top, code); }
-    void showBottomEmitter(Sheep& sheep, int slot) { showEmitter(bottom, sheep, slot); }
-    void showTopEmitter(Sheep& sheep, int slot) { showEmitter(top, sheep, slot); }
-    void showBottomStuck() { showStuck(bottom); }
-    void showTopStuck() { showStuck(top); }
-    void menuClickBottomSlotCallback(int slot) { menuClickSlotCallback(bottom, slot); }
-    void menuClickTopSlotCallback(int slot) { menuClickSlotCallback(top, slot); }
-    void clickBottomSlot(int slot) { fireSlot(bottom, slot); }
-    void clickTopSlot(int slot) { fireSlot(top, slot); }
-    void endBottomAttack() { endAttack(bottom); }
-    void endTopAttack() { endAttack(top); }
-    void bottomItemAttack(SheepKind kind) { itemAttack(bottom, kind); }
-    void topItemAttack(SheepKind kind) { itemAttack(top, kind); }
-    void endBottomSpeedUp() { endSpeedUp(bottom); }
-    void endTopSpeedUp() { endSpeedUp(top); }
-    void menuBottomHeroCallback(HeroTile& tile) { menuHeroCallback(bottom, tile); }
-    void menuTopHeroCallback(HeroTile& tile) { menuHeroCallback(top, tile); }
-
     Side bottom{Half::Bottom};
     Side top{Half::Top};
     /// Both sides are dealt from it, each at its own pace. It starts over at its end.
@@ -134,15 +115,12 @@ protected:
     Node* targetFrame = nullptr;
 
 private:
-    /// The tags of the waits on a side's `timers` that can be restarted or called off.
-    enum Timer { ComboEnd, SpeedUpEnd, BalloonEnd, PaintBuffEnd, PaintAttackEnd, BrainStep };
-
-    static void restartTimer(Side& own, Timer timer, float seconds, std::function<void()> function);
     void resetSide(Side& own);
+    static void setEnableSpawn(Side& own);
     void clearHalf(Side& own);
 
-    void buildHalf(Side& own);
-    void buildSlots(Side& own);
+    void buildHalf(Side& own, const std::function<void(int slot)>& onSlot);
+    static void buildSlots(Side& own, const std::function<void(int slot)>& onSlot);
     void buildGauge(Side& own);
     void buildCentre();
     static void showBackdrop(Side& own);
@@ -151,6 +129,10 @@ private:
     Sheep& makeBomb(Side& own);
     void countBomb(Side& own, Sheep& bomb);
 
+    void flashComboLabel(Side& own, SheepColor color, int count) const;
+    static void endStuck(Side& own) { own.isStuck = false; }
+
+    void runActionByAction(Side& own);
     void showAttackEmitter(Side& own);
     void aimAt(const Side& target);
     void attack(Side& own);
@@ -160,6 +142,7 @@ private:
 
     ActionPtr hitWith(Side& own, Fire& fire);
     void realAttack(Side& own, Fire& fire);
+    static void showEndAttack(const Side& own, const Fire& fire);
     void takeDamage(Side& target, int damage);
     void dropShield(Side& target);
     static void removeFire(Side& own, Fire& fire);
@@ -175,14 +158,19 @@ private:
     void useMedic(Side& own, int bonus);
     void useJoker(Side& own, int bonus);
     void useAngel(Side& own, int bonus);
+    static void endPaintBuff(Side& own);
     void endItemAttack(Side& own, SheepKind kind);
     void useNinja(Side& own, int bonus);
+    static void removeSlot(Side& target, int slot) { target.slot(slot).setContent({}); }
     void useBalloon(Side& own, int bonus);
+    void endFatItem() { top.isBalloon = false; }
     void useWizard(Side& own);
     void usePainter(Side& own, int bonus);
+    void endPaintAttack(Side& own);
     void endHeroPowers(Side& own);
 
     void useBrain(Side& own, float seconds);
+    void menuBrainSlotCallback(Side& own, const Quiz& quiz, bool isRight);
     void startAutoPlay(Side& own);
     void countBrain(Side& own);
     void stopAutoPlay(Side& own);
@@ -193,6 +181,68 @@ private:
     /// The smaller gauge that the bottom one clashes with.
     Node* enemyGauge_ = nullptr;
     std::optional<GaugeFace> enemyFace_;
+
+public:
+    // What each half does, by its own name.
+
+    Sheep& makeBottomSheep(SpawnCode code) { return makeSheep(bottom, code); }
+    Sheep& makeTopSheep(SpawnCode code) { return makeSheep(top, code); }
+    void spawnBottomSheep(SpawnCode code) { makeSheep(bottom, code); }
+    void spawnTopSheep(SpawnCode code) { makeSheep(top, code); }
+    void setEnableBottomSpawn() { setEnableSpawn(bottom); }
+    void setEnableTopSpawn() { setEnableSpawn(top); }
+
+    void showBottomEmitter(Sheep& sheep, int slot) { showEmitter(bottom, sheep, slot); }
+    void showTopEmitter(Sheep& sheep, int slot) { showEmitter(top, sheep, slot); }
+    void removeBottomEmitter(int slot) { removeEmitter(bottom, slot); }
+    void removeTopEmitter(int slot) { removeEmitter(top, slot); }
+    void showComboLabel(SheepColor color, int count) { flashComboLabel(bottom, color, count); }
+    void showTopComboLabel(SheepColor color, int count) { flashComboLabel(top, color, count); }
+    void setBottomBoxBar(int slot) { bottom.slot(slot).setBoxBar(); }
+    void setTopBoxBar(int slot) { top.slot(slot).setBoxBar(); }
+    void showBottomStuck() { showStuck(bottom); }
+    void showTopStuck() { showStuck(top); }
+    void endBottomStuck() { endStuck(bottom); }
+    void endTopStuck() { endStuck(top); }
+
+    void menuClickBottomSlotCallback(int slot) { menuClickSlotCallback(bottom, slot); }
+    void menuClickTopSlotCallback(int slot) { menuClickSlotCallback(top, slot); }
+    void clickBottomSlot(int slot) { fireSlot(bottom, slot); }
+    void clickTopSlot(int slot) { fireSlot(top, slot); }
+    void endBottomAttack() { endAttack(bottom); }
+    void endTopAttack() { endAttack(top); }
+    void bottomAttack() { attack(bottom); }
+    void topAttack() { attack(top); }
+    void bottomDefenseAttack(Fire& fire) { defenseAttack(bottom, fire); }
+    void topDefenseAttack(Fire& fire) { defenseAttack(top, fire); }
+    void bottomRealAttack(Fire& fire) { realAttack(bottom, fire); }
+    void topRealAttack(Fire& fire) { realAttack(top, fire); }
+    void showBottomEndAttack(const Fire& fire) { showEndAttack(bottom, fire); }
+    void showTopEndAttack(const Fire& fire) { showEndAttack(top, fire); }
+
+    void menuBottomHeroCallback(HeroTile& tile) { menuHeroCallback(bottom, tile); }
+    void menuTopHeroCallback(HeroTile& tile) { menuHeroCallback(top, tile); }
+    void bottomItemAttack(SheepKind kind) { itemAttack(bottom, kind); }
+    void topItemAttack(SheepKind kind) { itemAttack(top, kind); }
+    void endBottomItemAttack(SheepKind kind) { endItemAttack(bottom, kind); }
+    void endTopItemAttack(SheepKind kind) { endItemAttack(top, kind); }
+    void removeBottomSlot(int slot) { removeSlot(bottom, slot); }
+    void removeTopSlot(int slot) { removeSlot(top, slot); }
+    void endBottomSpeedUp() { endSpeedUp(bottom); }
+    void endTopSpeedUp() { endSpeedUp(top); }
+    void endBottomPaintBuff() { endPaintBuff(bottom); }
+    void endTopPaintBuff() { endPaintBuff(top); }
+    void endBottomPaintAttack() { endPaintAttack(bottom); }
+    void endTopPaintAttack() { endPaintAttack(top); }
+
+    void menuBrainBottomSlotCallback(const Quiz& quiz, bool right) {
+        menuBrainSlotCallback(bottom, quiz, right);
+    }
+    void menuBrainTopSlotCallback(const Quiz& quiz, bool right) { menuBrainSlotCallback(top, quiz, right); }
+    void countBottomBrain() { countBrain(bottom); }
+    void countTopBrain() { countBrain(top); }
+    void endBottomBrain() { endBrain(bottom); }
+    void endTopBrain() { endBrain(top); }
 };
 
 } // namespace flockbash

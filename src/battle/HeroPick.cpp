@@ -9,10 +9,9 @@ namespace flockbash {
 
 HeroPanel& GameScene::addHeroList(Side& own, Node& menuLayer) {
     own.heroPick = {};
-    own.heroPicker = HeroPicker(menuLayer, own.half, *this, [this, &own](HeroTile& tile) {
-        own.isTop() ? menuTopHeroCallback(tile) : menuBottomHeroCallback(tile);
-    });
-    own.heroPicker->panel.grid.scrollView->onScroll = [&own](ScrollView&) {
+    own.heroPicker =
+        HeroPicker(menuLayer, own.half, *this, [this, &own](HeroTile& tile) { menuHeroCallback(own, tile); });
+    own.heroPicker->panel.grid.heroScrollView->onScroll = [&own](ScrollView&) {
         if (!own.isReady)
             own.heroPicker->hideInfo();
     };
@@ -33,7 +32,7 @@ void GameScene::menuHeroCallback(Side& own, HeroTile& tile) {
 }
 
 void GameScene::showSheepInfo(Node& bubble, MenuItem& item) {
-    Side& own = bottom.heroPicker && bottom.heroPicker->bubble == &bubble ? bottom : top;
+    Side& own = bottom.heroPicker && bottom.heroPicker->heroBubble == &bubble ? bottom : top;
     if (isComputer(own))
         return;
     const auto& tile = dynamic_cast<const HeroTile&>(item);

@@ -30,17 +30,18 @@ HeroPicker::HeroPicker(Node& menuLayer, Half half, SheepInfoSource& infoSource,
         return title->add(Sprite::fromFrame("img_btn_brown.png"),
                           {.at = {x, title->middle().y}, .anchor = anchor, .scale = 0.4f});
     };
-    lamps_ = {addLamp(15, anchor::left), addLamp(title->width() - 15, anchor::right)};
+    pickLamp = {addLamp(15, anchor::left), addLamp(title->width() - 15, anchor::right)};
     panel = HeroPanel::addTo(menuLayer, half, title, std::move(onTap));
-    markers_ = {panel.grid.addMarker(0), panel.grid.addMarker(1)};
+    pickMarker = {panel.grid.addMarker(0), panel.grid.addMarker(1)};
     addBubble(menuLayer);
-    panel.grid.menu->setMenuDetailSprite(*bubble, infoSource);
+    panel.grid.menu->setMenuDetailSprite(*heroBubble, infoSource);
 }
 
 void HeroPicker::addBubble(Node& menuLayer) {
     constexpr Color brown{105, 45, 17};
-    Node* holder = menuLayer.add(Node::create(), {.visible = false});
-    bubble = holder->add(NineSlice::create("img_game_textbox.png", {340, 80}), {.at = {170, 56}});
+    // Out of sight until a hero is pressed.
+    Node* holder = menuLayer.add(Node::create(), {.at = {-500, -500}});
+    heroBubble = holder->add(NineSlice::create("img_game_textbox.png", {340, 80}), {.at = {170, 56}});
     infoName_ = holder->add(Label::create("", {.font = font::display, .size = 25, .outline = {brown, 3}}),
                             {.at = {55, 61}, .name = "name"});
     infoText_ = holder->add(
@@ -54,7 +55,7 @@ void HeroPicker::mark(std::size_t place, HeroTile* tile) {
         former->icon->removeChildByName("light");
         former->removeChildByName("levelBack");
     }
-    panel.grid.moveMarker(*markers_[place], tile);
+    panel.grid.moveMarker(*pickMarker[place], tile);
     if (!tile)
         return;
     setLightAnimation(*tile->icon);
@@ -65,16 +66,16 @@ void HeroPicker::mark(std::size_t place, HeroTile* tile) {
 }
 
 void HeroPicker::lightLamps(int count) {
-    for (Sprite* lamp : lamps_)
+    for (Sprite* lamp : pickLamp)
         lamp->setFrame(count-- > 0 ? "img_btn_green.png" : "img_btn_brown.png");
 }
 
 void HeroPicker::showInfo(const HeroTile& tile, std::string_view text) {
     const bool isOnLeft = tile.x() < 300;
-    const float y = std::min(tile.y() + 165 + panel.grid.scrollView->contentOffset().y, 340.0f);
-    bubble->parent()->setPosition({tile.x() - (isOnLeft ? 20.0f : 250.0f), y});
-    bubble->parent()->setVisible(true);
-    bubble->setScaleX(isOnLeft ? 1 : -1);
+    const float y = std::min(tile.y() + 165 + panel.grid.heroScrollView->contentOffset().y, 340.0f);
+    heroBubble->parent()->setPosition({tile.x() - (isOnLeft ? 20.0f : 250.0f), y});
+    heroBubble->parent()->setVisible(true);
+    heroBubble->setScaleX(isOnLeft ? 1 : -1);
     infoName_->setText(heroName(tile.kind));
     infoName_->setScale(1);
     infoName_->shrinkToFit(90);

@@ -24,19 +24,19 @@ public:
     HeroPicker(Node& menuLayer, Half half, SheepInfoSource& infoSource, std::function<void(HeroTile&)> onTap);
 
     HeroPanel panel;
-    Weak<Node> bubble;
+    Weak<Node> heroBubble;
 
     /// Moves the frame, glow and badge of one pick to `tile`, or takes them away.
     void mark(std::size_t place, HeroTile* tile);
     void lightLamps(int count);
     void showInfo(const HeroTile& tile, std::string_view text);
-    void hideInfo() { bubble->parent()->setVisible(false); }
+    void hideInfo() { heroBubble->parent()->setVisible(false); }
 
 private:
     void addBubble(Node& menuLayer);
 
-    std::array<Sprite*, 2> lamps_{};
-    std::array<Sprite*, 2> markers_{};
+    std::array<Sprite*, 2> pickLamp{};
+    std::array<Sprite*, 2> pickMarker{};
     std::array<HeroTile*, 2> marked_{};
     Label* infoName_;
     Label* infoText_;

@@ -26,21 +26,6 @@ void useShield(Side& own) {
     own.shieldSprite->runAction(pulseForever());
 }
 
-void endPaintBuff(Side& own) {
-    for (Sheep* sheep : own.pile->sheep()) {
-        if (!sheep->oldColor)
-            continue;
-        sheep->color = *std::exchange(sheep->oldColor, std::nullopt);
-        convertSheepColor(*sheep, sheep->color);
-    }
-}
-
-void endPaintAttack(Side& target) {
-    target.isPaint = false;
-    for (Sheep* sheep : target.pile->sheep())
-        convertSheepColor(*sheep, sheep->color);
-}
-
 } // namespace
 
 Skeleton& GameScene::showHeroAnimation(SheepKind kind, Vec2 position, std::string_view animation, bool loop,
@@ -77,14 +62,13 @@ void GameScene::itemAttack(Side& own, SheepKind kind) {
 }
 
 void GameScene::useMechanic(Side& own, int bonus) {
-    own.spawnInterval = 0.8f;
     if (own.speedAnimation)
-        GameScene::endSpeedUp(own);
+        endSpeedUp(own);
+    own.spawnInterval = 0.8f;
     own.speedAnimation =
         &showHeroAnimation(SheepKind::Mechanic, onScreen(own.half, {-20, -340}), "attack", true, own.isTop());
     own.speedSound = Util::playEffect("snd_start.mp3", true);
-    restartTimer(own, SpeedUpEnd, lasting(8, 0.2f, bonus),
-                 [this, &own] { own.isTop() ? endTopSpeedUp() : endBottomSpeedUp(); });
+    own.restartTimer(Timer::SpeedUpEnd, lasting(8, 0.2f, bonus), [this, &own] { endSpeedUp(own); });
 }
 
 void GameScene::endSpeedUp(Side& own) {
@@ -120,8 +104,17 @@ void GameScene::useAngel(Side& own, int bonus) {
         sheep->color = SheepColor::White;
         convertSheepColor(*sheep, sheep->color);
     }
-    restartTimer(own, PaintBuffEnd, lasting(4, 0.1f, bonus), [&own] { endPaintBuff(own); });
+    own.restartTimer(Timer::PaintBuffEnd, lasting(4, 0.1f, bonus), [&own] { endPaintBuff(own); });
     showHeroAttack(SheepKind::Angel, own);
+}
+
+void GameScene::endPaintBuff(Side& own) {
+    for (Sheep* sheep : own.pile->sheep()) {
+        if (!sheep->oldColor)
+            continue;
+        sheep->color = *std::exchange(sheep->oldColor, std::nullopt);
+        convertSheepColor(*sheep, sheep->color);
+    }
 }
 
 void GameScene::endItemAttack(Side& own, SheepKind kind) {
@@ -130,7 +123,8 @@ void GameScene::endItemAttack(Side& own, SheepKind kind) {
     case SheepKind::Ninja: useNinja(own, bonus); break;
     case SheepKind::Balloon: useBalloon(own, bonus); break;
     case SheepKind::Bomber:
-        foe(own).bombPoint = {55 + randomBelow(504), 220 + randomBelow(100)};
+        foe(own).bombX = randomBelow(504);
+        foe(own).bombY = randomBelow(100);
         makeSheep(foe(own), SpawnCode::Bomb);
         break;
     case SheepKind::Wizard: useWizard(own); break;
@@ -146,14 +140,16 @@ void GameScene::useNinja(Side& own, int bonus) {
     ninja.setTimeScale(0.7f);
     ninja.setOpacity(0);
     ninja.runAction(sequence(delay(lasting(0.5f, 0.025f, bonus)), fadeIn(0.2f)));
-    own.timers->runAction(after(1.3f, [fullest] { fullest->setContent({}); }));
+    own.timers->runAction(after(1.3f, [&target, slot = fullest->tag()] { removeSlot(target, slot); }));
 }
 
 void GameScene::useBalloon(Side& own, int bonus) {
     Side& target = foe(own);
     const float seconds = lasting(8, 0.1f, bonus);
-    target.isBalloon = true;
-    restartTimer(own, BalloonEnd, seconds, [&target] { target.isBalloon = false; });
+    if (target.isTop()) {
+        top.isBalloon = true;
+        bottom.restartTimer(Timer::BalloonEnd, seconds, [this] { endFatItem(); });
+    }
 
     Skeleton& giant = showHeroAnimation(SheepKind::Balloon, onScreen(target.half, {-200, 30}), "walk", true,
                                         target.isTop());
@@ -193,8 +189,15 @@ void GameScene::usePainter(Side& own, int bonus) {
             sheep->label->setTextColor(color::black);
         }
     }
-    restartTimer(own, PaintAttackEnd, lasting(4, 0.2f, bonus), [&target] { endPaintAttack(target); });
+    own.restartTimer(Timer::PaintAttackEnd, lasting(4, 0.2f, bonus), [this, &own] { endPaintAttack(own); });
     showHeroAttack(SheepKind::Painter, target);
+}
+
+void GameScene::endPaintAttack(Side& own) {
+    Side& target = foe(own);
+    target.isPaint = false;
+    for (Sheep* sheep : target.pile->sheep())
+        convertSheepColor(*sheep, sheep->color);
 }
 
 /// Takes away what the powers have put on the screen to stay.

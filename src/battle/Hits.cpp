@@ -12,14 +12,6 @@ namespace flockbash {
 
 namespace {
 
-/// The praise for a fire's power, which faces the player that it hits.
-void showEndAttack(const Side& attacker, const Fire& fire) {
-    attacker.effectLayer
-        ->add(Sprite::fromFrame(formatted("img_combo%d.png", badgeIndex(fire.tag()))),
-              {.at = fire.position(), .rotation = facing(opposite(attacker.half))})
-        ->runAction(together(scaleTo(0.5f, 1.5f), sequence(delay(0.3f), fadeAway(0.2f))));
-}
-
 /// Uses up the side's claim to a wild sheep, if it has one: once for each danger level, the worse first.
 bool claimRescue(Side& own) {
     for (int level = dangerLevel(own.mental); level > 0; --level) {
@@ -38,12 +30,18 @@ ActionPtr GameScene::hitWith(Side& own, Fire& fire) {
 void GameScene::realAttack(Side& own, Fire& fire) {
     Side& target = foe(own);
     const int power = fire.tag();
-    if (isStop || power < 1) {
+    if (isStop) {
         removeFire(own, fire);
         return;
     }
-    if (target.isAttack) {
-        own.heldBackFires.push_back(&fire);
+    // A cancelled fire does not wait: the foe may have nothing left to defend against, and never send it on.
+    if (target.isAttack && power > 0) {
+        fire.setOpacity(heldBackMark);
+        return;
+    }
+    target.stopShaking();
+    if (power < 1) {
+        removeFire(own, fire);
         return;
     }
     if (!own.isAttack)
@@ -56,11 +54,22 @@ void GameScene::realAttack(Side& own, Fire& fire) {
     if (power > strongestHit) {
         fire.setTag(power - strongestHit);
         fire.emitter.startSize = fireSize(fire.tag(), 0.5f);
+        // Still marked, it would be sent on by every later defence, and hit ahead of its time.
+        if (fire.opacity() == heldBackMark)
+            fire.setOpacity(255);
         fire.runAction(sequence(delay(2.5f), hitWith(own, fire)));
     } else {
         removeFire(own, fire);
     }
     takeDamage(target, damage);
+}
+
+/// The praise for a fire's power, which faces the player that it hits.
+void GameScene::showEndAttack(const Side& own, const Fire& fire) {
+    own.effectLayer
+        ->add(Sprite::fromFrame(formatted("img_combo%d.png", badgeIndex(fire.tag()))),
+              {.at = fire.position(), .rotation = facing(opposite(own.half))})
+        ->runAction(together(scaleTo(0.5f, 1.5f), sequence(delay(0.3f), fadeAway(0.2f))));
 }
 
 void GameScene::takeDamage(Side& target, int damage) {
@@ -73,7 +82,6 @@ void GameScene::takeDamage(Side& target, int damage) {
         makeSheep(target, wildSheep(colorAt(randomBelow(colorCount))));
 
     const int jolt = damage / 10 + 2;
-    target.stopShaking();
     target.sideLayer->runAction(shake(jolt, static_cast<float>(jolt)));
     if (target.isShield)
         dropShield(target);
@@ -92,7 +100,6 @@ void GameScene::dropShield(Side& target) {
 
 void GameScene::removeFire(Side& own, Fire& fire) {
     std::erase(own.fires, &fire);
-    std::erase(own.heldBackFires, &fire);
     fire.removeFromParent();
 }
 

@@ -22,16 +22,16 @@ void GameScene::buildCentre() {
     targetFrame->runAction(forever(sequence(scaleTo(0, 1.3f), scaleTo(0.3f, 1), delay(0.3f))));
 }
 
-void GameScene::buildHalf(Side& own) {
+void GameScene::buildHalf(Side& own, const std::function<void(int slot)>& onSlot) {
     Node* window = addHalfWindow(*this, own.half);
     own.background = window->add(Sprite::create(), {.at = halfCentre});
     showBackdrop(own);
     own.sideLayer = window->add(Layer::create());
 
     own.pile = std::make_unique<Pile>(*own.sideLayer);
-    own.comboLabel =
-        own.sideLayer->add(std::make_shared<ComboLabel>(), {.rotation = facing(own.half), .z = 2});
-    buildSlots(own);
+    own.comboLabel = own.sideLayer->add(std::make_shared<ComboLabel>(),
+                                        {.scale = 0.9f, .rotation = facing(own.half), .z = 2});
+    buildSlots(own, onSlot);
     if (util().selectedMode != PlayMode::Hero)
         own.nextBox.emplace(*own.sideLayer);
     buildGauge(own);
@@ -40,7 +40,7 @@ void GameScene::buildHalf(Side& own) {
     own.dangerLayer = add(ColorLayer::create(color::red, {screenSize.width, screenCentre.y}),
                           {.at = {0, own.isTop() ? screenCentre.y : 0}, .opacity = 0, .z = 3, .tag = 0});
     own.effectLayer = add(Layer::create(), 6);
-    own.timers = add(Node::create());
+    own.timers = add(Node::create(), {.visible = false});
 }
 
 void GameScene::showBackdrop(Side& own) {
@@ -49,7 +49,7 @@ void GameScene::showBackdrop(Side& own) {
     own.background->setTint(isFactory ? Color{255, 200, 200} : color::white);
 }
 
-void GameScene::buildSlots(Side& own) {
+void GameScene::buildSlots(Side& own, const std::function<void(int slot)>& onSlot) {
     const Size shelf =
         own.sideLayer->add(Sprite::fromFrame("img_game_bottom.png"), {.anchor = anchor::bottomLeft, .z = 4})
             ->size();
@@ -60,22 +60,16 @@ void GameScene::buildSlots(Side& own) {
 
     own.slotMenu = window->container()->add(Menu::create());
     for (int index = 0; Slot * &slot : own.slots) {
-        const auto onPress = [this, &own, index] {
-            own.isTop() ? menuClickTopSlotCallback(index) : menuClickBottomSlotCallback(index);
-        };
-        slot = own.slotMenu->add(std::make_shared<Slot>(onPress),
+        slot = own.slotMenu->add(std::make_shared<Slot>([onSlot, index] { onSlot(index); }),
                                  {.at = {545.5 - 113 * index, 60}, .tag = index});
         ++index;
     }
 }
 
 void GameScene::buildGauge(Side& own) {
-    const auto onFilled = [this, &own] {
-        if (own.releasesByItself)
-            restartTimer(own, ComboEnd, 1, [this, &own] { endAttack(own); });
-    };
-    const AttackGauge::Options options{
-        .half = own.half, .onStep = [this, &own] { showAttackEmitter(own); }, .onFilled = onFilled};
+    const AttackGauge::Options options{.half = own.half,
+                                       .onStep = [this, &own] { showAttackEmitter(own); },
+                                       .onFilled = [this, &own] { runActionByAction(own); }};
     own.gauge = own.sideLayer->add(std::make_shared<AttackGauge>(options), {.at = AttackGauge::home, .z = 3});
 }
 

@@ -11,8 +11,8 @@ NextBox::NextBox(Node& layer)
       frame_(layer.add(NineSlice::create("box_outline.png", {220, 100}),
                        {.anchor = anchor::bottomLeft, .z = 4, .name = "nextLabel"})) {
     window_->add(ColorLayer::create(color::charcoal, window_->size()));
-    nextBar_ = window_->add(Sprite::fromFrame("img_factory_bar.png"),
-                            {.at = {0, -15}, .anchor = anchor::bottomLeft});
+    nextBar = window_->add(Sprite::fromFrame("img_factory_bar.png"),
+                           {.at = {0, -15}, .anchor = anchor::bottomLeft});
     frame_->add(Label::create("NEXT", inkStyle(font::text, 25, 2)),
                 {.at = {-5, 85}, .anchor = anchor::bottomLeft});
     setTurned(false);
@@ -23,14 +23,14 @@ void NextBox::advance(int position, SheepColor color, int number) {
     constexpr int spacing = 70;
     const auto slide = [] { return moveBy(0.2f, {-spacing, 0}); };
     if (position > previews) {
-        for (const Ref<Node>& preview : nextBar_->children()) {
+        for (const Ref<Node>& preview : nextBar->children()) {
             const int age = position - preview->tag();
             if (age <= previews)
                 preview->runAction(age == previews ? sequence(slide(), removeSelf()) : slide());
         }
     }
     const int place = std::min(position, previews) - 1;
-    nextBar_
+    nextBar
         ->add(SheepPicture::create(numberText(number), color),
               {.at = {103 + spacing * place, 60}, .scale = 0.7f, .tag = position})
         ->runAction(slide());

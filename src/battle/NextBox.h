@@ -12,14 +12,14 @@ public:
 
     /// The side has had its `position`th sheep: the previews move up, and one more joins them.
     void advance(int position, SheepColor color, int number);
-    void clear() { nextBar_->removeAllChildren(); }
+    void clear() { nextBar->removeAllChildren(); }
     /// Turns it about, for the player opposite to read.
     void setTurned(bool isTurned);
 
 private:
     Node* window_;
     Node* frame_;
-    Node* nextBar_;
+    Node* nextBar;
 };
 
 } // namespace flockbash

@@ -28,8 +28,12 @@ void GameScene::showEmitter(Side& own, Sheep& sheep, int slot) {
     const int count = target.expectedContent().size;
     showStarBurst(*own.sideLayer, sheep.position(), std::min(1 + 0.1f * static_cast<float>(count), 2.0f));
     own.pile->flashFloor(sheep.color);
-    own.comboLabel->flash(sheep.color, count, isComputer(own));
+    flashComboLabel(own, sheep.color, count);
     own.pile->remove(sheep);
+}
+
+void GameScene::flashComboLabel(Side& own, SheepColor color, int count) const {
+    own.comboLabel->flash(color, count, isComputer(own));
 }
 
 void GameScene::removeEmitter(Side& own, int slot) {
@@ -42,7 +46,7 @@ void GameScene::removeEmitter(Side& own, int slot) {
 void GameScene::showStuck(Side& own) {
     own.isStuck = true;
     own.sideLayer->runAction(shake(8, 3));
-    own.timers->runAction(after(0.8f, [&own] { own.isStuck = false; }));
+    own.timers->runAction(after(0.8f, [&own] { endStuck(own); }));
 }
 
 void GameScene::popDamageSheep(Side& own, Sheep& sheep) {

@@ -1,6 +1,6 @@
 #include "battle/Planning.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace flockbash {
 
@@ -22,7 +22,8 @@ SheepGroups::SheepGroups(const Pile& pile) {
 
 void SheepGroups::add(SheepColor group, int tag, int number) {
     std::vector<Member>& members = groups_.at(static_cast<std::size_t>(indexOf(group)));
-    members.insert(std::ranges::upper_bound(members, number, {}, &Member::number), {tag, number});
+    const Member newcomer{tag, number};
+    members.insert(std::ranges::upper_bound(members, newcomer, botSortFunc), newcomer);
 }
 
 Plan SheepGroups::continueSlots(std::span<const SlotContent> slots) const {
@@ -42,9 +43,10 @@ Plan SheepGroups::largestGroups(int count, int limit) const {
     auto ranked = groups_;
     std::ranges::stable_sort(ranked, std::greater{}, std::ranges::size);
     Plan plan;
-    for (const std::vector<Member>& group : ranked | std::views::take(count)) {
-        for (const Member& member : group | std::views::take(limit))
-            plan.push_back(member.tag);
+    for (const std::vector<Member>& group : std::span(ranked).first(static_cast<std::size_t>(count))) {
+        const std::size_t taken = std::min(group.size(), static_cast<std::size_t>(limit));
+        for (std::size_t place = 0; place < taken; ++place)
+            plan.push_back(group[place].tag);
     }
     return plan;
 }

@@ -35,6 +35,10 @@ private:
         int number;
     };
 
+    static bool botSortFunc(const Member& first, const Member& second) {
+        return first.number < second.number;
+    }
+
     std::array<std::vector<Member>, colorCount + 1> groups_;
 };
 

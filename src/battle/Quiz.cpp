@@ -2,6 +2,7 @@
 
 #include "battle/Lettering.h"
 #include "battle/Rules.h"
+#include "common/Half.h"
 #include "common/Motions.h"
 #include "core/Blocker.h"
 #include "core/Util.h"
@@ -35,7 +36,7 @@ Quiz::Quiz(Options options, const TextTable& texts) : options_(std::move(options
         return;
     }
     runAction(after(1, [this] {
-        options_.onRightAnswer(*this);
+        options_.onAnswer(*this, true);
         close();
     }));
 }
@@ -64,20 +65,19 @@ void Quiz::addQuestion() {
 
 void Quiz::answer(MenuItem& button) {
     answers_->setEnabled(false);
-    if (button.tag() == rightAnswerTag) {
+    const bool isRight = button.tag() == rightAnswerTag;
+    if (isRight) {
         remark_->setText(texts_["text_brain_ok"]);
         hero_->setAnimation("lv up", true);
         button.runAction(hop(0.5f, 10));
         button.add(Sprite::fromFrame("img_game_shine.png"), {.at = button.middle(), .scale = 0})
             ->runAction(together(scaleTo(0.5f, 1.5f), fadeOut(0.5f)));
-        options_.onRightAnswer(*this);
     } else {
         remark_->setText(texts_["text_brain_no"]);
         button.add(Sprite::fromFrame("img_x.png"), {.at = button.middle(), .scale = 2.5f})
             ->runAction(together(jumpBy(0.5f, {}, 2, 10), fadeOut(0.5f)));
-        if (options_.half == Half::Top)
-            Util::playEffect("snd_btn_no.mp3");
     }
+    options_.onAnswer(*this, isRight);
     close();
 }
 

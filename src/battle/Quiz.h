@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/Half.h"
 #include "core/Heroes.h"
 #include "core/MyMenuItem.h"
 #include "core/TextTable.h"
@@ -11,11 +10,10 @@ namespace flockbash {
 class Quiz : public Node {
 public:
     struct Options {
-        Half half;
         float seconds;
         /// The computer is asked nothing, and is right after a second.
         bool isComputer;
-        std::function<void(Quiz&)> onRightAnswer;
+        std::function<void(const Quiz&, bool isRight)> onAnswer;
     };
 
     /// Add it at its half's centre, facing that half's player. `texts` must outlive it.

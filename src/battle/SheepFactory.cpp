@@ -83,8 +83,8 @@ Sheep& GameScene::makeSequenceSheep(Side& own) {
 }
 
 Sheep& GameScene::makeBomb(Side& own) {
-    Sheep& bomb =
-        own.pile->add({.color = SheepColor::Bomb, .number = bombSeconds - 1, .droppedAt = own.bombPoint});
+    const Vec2 point{55 + own.bombX, 220 + own.bombY};
+    Sheep& bomb = own.pile->add({.color = SheepColor::Bomb, .number = bombSeconds - 1, .droppedAt = point});
     bomb.add(Sprite::fromFrame("img_game_sam.png"), {.at = {bomb.middle().x, bomb.height()}})
         ->runAction(pointerHops());
     // The fuse burns on the label, since a tap stops the bomb's own actions. Its tag counts the seconds left.

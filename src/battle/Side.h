@@ -14,6 +14,23 @@ namespace flockbash {
 /// The flame that a combo releases. From then on it is visible, and its tag is the power that it has left.
 using Fire = ParticleSystem;
 
+/// The opacity that marks a fire as waiting at the foe's meter for the foe's combo to end.
+constexpr int heldBackMark = 254;
+
+/// Where a combo's fireballs fly: at the foe's meter, or at the side's own to meet the fire coming in.
+enum class EmitterKind { Attack, Defence };
+
+/// The waits that can be called off, by their action tags on the bottom side. The top side's are one higher.
+enum class Timer {
+    BrainEnd = 20,
+    ComboEnd = 5158,
+    SpeedUpEnd = 6000,
+    /// The bottom side's only.
+    BalloonEnd = 6002,
+    PaintBuffEnd = 6003,
+    PaintAttackEnd = 6005,
+};
+
 /// What a side has done in one game.
 struct Stats {
     int attacks = 0;
@@ -45,10 +62,11 @@ struct SideState {
     /// The powers of the slots fired in that combo.
     std::vector<int> pendingPowers;
     int fireCounter = 0;
+    EmitterKind emitterKind = EmitterKind::Attack;
 
     bool isShield = false;
     bool isWizardSuccess = false;
-    /// The foe's BALLOON is crossing this half.
+    /// The foe's BALLOON is crossing this half. Kept only for the top one, where it hinders the computer.
     bool isBalloon = false;
     /// The foe's PAINTER has greyed this pile.
     bool isPaint = false;
@@ -81,8 +99,9 @@ struct Side : SideState {
     std::unique_ptr<Pile> pile;
     /// Seconds counted towards the next burst.
     float spawnTime = 0;
-    /// Where the next bomb drops.
-    Vec2 bombPoint;
+    /// Where the next bomb drops, from the lower left corner of the area that bombs drop in.
+    int bombX = 0;
+    int bombY = 0;
     /// None in HERO mode.
     std::optional<NextBox> nextBox;
     Menu* slotMenu = nullptr;
@@ -105,10 +124,6 @@ struct Side : SideState {
     Weak<Fire> fire;
     /// Those charging or on their way, oldest first.
     std::vector<Fire*> fires;
-    /// Those of them that wait at the foe's meter for the foe's combo to end.
-    std::vector<Fire*> heldBackFires;
-    /// Whose meter its fireballs fly to.
-    Half emitterTarget = Half::Top;
     EffectId attackSound{};
 
     // Its heroes.
@@ -136,6 +151,11 @@ struct Side : SideState {
     int charge() const;
     /// Puts the half back where it belongs.
     void stopShaking();
+
+    void startTimer(Timer timer, float seconds, std::function<void()> function);
+    void stopTimer(Timer timer);
+    /// Starts it in place of any that is running.
+    void restartTimer(Timer timer, float seconds, std::function<void()> function);
 };
 
 } // namespace flockbash

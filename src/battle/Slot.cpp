@@ -32,8 +32,8 @@ Slot::Slot(MenuCallback callback)
 SlotContent Slot::expectedContent() const {
     if (!isReceiving())
         return content_;
-    const ClickData& last = clickQueue_.back();
-    return {last.color, last.number, content_.size + static_cast<int>(clickQueue_.size())};
+    const ClickData& last = clickQueue.back();
+    return {last.color, last.number, content_.size + static_cast<int>(clickQueue.size())};
 }
 
 void Slot::setFireable(bool isFireable) {
@@ -42,15 +42,15 @@ void Slot::setFireable(bool isFireable) {
 }
 
 void Slot::expect(ClickData arrival) {
-    clickQueue_.push_back(arrival);
+    clickQueue.push_back(arrival);
     setFireable(false);
 }
 
 void Slot::land() {
     if (!isReceiving())
         return;
-    const ClickData arrival = clickQueue_.front();
-    clickQueue_.pop_front();
+    const ClickData arrival = clickQueue.front();
+    clickQueue.pop_front();
     if (content_.color.value_or(arrival.color) != arrival.color)
         return;
     popSheep(sheepScale(content_.size));
@@ -69,7 +69,7 @@ void Slot::setContent(const SlotContent& content) {
 }
 
 void Slot::boost() {
-    isBoosted_ = true;
+    slotBoost = true;
     setBoxBar();
     light->stopAllActions();
     light->setOpacity(0);
@@ -82,7 +82,7 @@ void Slot::boost() {
 }
 
 void Slot::drain(int power) {
-    isBoosted_ = false;
+    slotBoost = false;
     light->stopAllActions();
     light->setVisible(false);
     setContent({});
@@ -94,13 +94,13 @@ void Slot::drain(int power) {
 }
 
 void Slot::reset() {
-    clickQueue_.clear();
+    clickQueue.clear();
     drain(0);
     setFireable(true);
 }
 
 int Slot::withBoost(int points) const {
-    return isBoosted_ ? boosted(points, util().hero(SheepKind::Hulk).bonus) : points;
+    return slotBoost ? boosted(points, util().hero(SheepKind::Hulk).bonus) : points;
 }
 
 void Slot::setBoxBar() {

@@ -20,8 +20,8 @@ public:
     const SlotContent& held() const { return content_; }
     /// What it will hold once every sheep on its way has landed.
     SlotContent expectedContent() const;
-    bool isReceiving() const { return !clickQueue_.empty(); }
-    bool isBoosted() const { return isBoosted_; }
+    bool isReceiving() const { return !clickQueue.empty(); }
+    bool isBoosted() const { return slotBoost; }
     /// What it would fire with now.
     int power() const { return withBoost(slotPower(content_.size)); }
 
@@ -39,15 +39,16 @@ public:
     void drain(int power);
     /// As at the start of a game.
     void reset();
+    /// Brings the gauge and its text up to date.
+    void setBoxBar();
 
 private:
     int withBoost(int points) const;
-    void setBoxBar();
     void moveBar(std::size_t bar, ActionPtr movement);
 
     SlotContent content_;
-    std::deque<ClickData> clickQueue_;
-    bool isBoosted_ = false;
+    std::deque<ClickData> clickQueue;
+    bool slotBoost = false;
     std::array<ProgressTimer*, 2> bars_{};
     Label* maxLabel_;
 };

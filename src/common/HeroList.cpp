@@ -38,11 +38,12 @@ HeroGrid HeroGrid::addTo(Node& parent, const Options& options) {
     const Size content{view.width, rows * rowHeight + 10};
 
     HeroGrid grid;
-    grid.scrollView = parent.add(ScrollView::create(view, content), {.at = options.area.origin + farCorner});
-    grid.scrollView->setContentOffset({0, view.height - content.height});
+    grid.heroScrollView =
+        parent.add(ScrollView::create(view, content), {.at = options.area.origin + farCorner});
+    grid.heroScrollView->setContentOffset({0, view.height - content.height});
     parent.add(NineSlice::create("box_outline.png", view + Size{10, 10}), {.at = options.area.middle()});
 
-    Node& container = *grid.scrollView->container();
+    Node& container = *grid.heroScrollView->container();
     if (options.hasDriftingHeads)
         addDriftingHeads(container, isTurned ? Vec2{-screenSize.width, -view.height} : Vec2{});
     grid.menu = container.add(ScrollMenu::create(), {.at = -farCorner, .name = "menu"});
@@ -56,8 +57,8 @@ HeroGrid HeroGrid::addTo(Node& parent, const Options& options) {
 }
 
 Sprite* HeroGrid::addMarker(int tag) const {
-    return scrollView->container()->add(Sprite::fromFrame("img_game_sel2.png"),
-                                        {.at = outOfSight, .tag = tag});
+    return heroScrollView->container()->add(Sprite::fromFrame("img_game_sel2.png"),
+                                            {.at = outOfSight, .tag = tag});
 }
 
 void HeroGrid::moveMarker(Node& marker, const HeroTile* tile) const {

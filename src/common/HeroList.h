@@ -37,7 +37,7 @@ struct HeroGrid {
     /// Adds the scroll view, showing its top rows, and the outline around it.
     static HeroGrid addTo(Node& parent, const Options& options);
 
-    ScrollView* scrollView = nullptr;
+    ScrollView* heroScrollView = nullptr;
     /// Named "menu".
     ScrollMenu* menu = nullptr;
     std::vector<HeroTile*> tiles;

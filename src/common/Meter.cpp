@@ -52,8 +52,8 @@ Meter::Meter(Half half, std::string_view lightFrame)
         arrow_->setAnchor(anchor::bottom);
         arrow_->flipY();
     }
-    for (std::size_t tier = 0; tier < bars.size(); ++tier) {
-        bars[tier] = addBar("img_mental_bar2.png", tier == 0 ? color::barGreen : color::barBlue);
+    for (std::size_t tier = 0; tier < hpBars.size(); ++tier) {
+        hpBars[tier] = addBar("img_mental_bar2.png", tier == 0 ? color::barGreen : color::barBlue);
         damageBars[tier] = addBar("img_mental_bar2.png", {227, 25, 34});
         damageBars[tier]->runAction(forever(sequence(fadeOut(0.5f), fadeIn(0.5f))));
     }
@@ -61,9 +61,9 @@ Meter::Meter(Half half, std::string_view lightFrame)
 
 void Meter::show(int value, int damage) {
     const MeterReading reading = readMeter(value, damage);
-    for (std::size_t tier = 0; tier < bars.size(); ++tier) {
-        bars[tier]->setTint(reading.tiers[tier].tint);
-        bars[tier]->setPercentage(reading.tiers[tier].percentage);
+    for (std::size_t tier = 0; tier < hpBars.size(); ++tier) {
+        hpBars[tier]->setTint(reading.tiers[tier].tint);
+        hpBars[tier]->setPercentage(reading.tiers[tier].percentage);
         damageBars[tier]->setMidpoint(reading.tiers[tier].damageMidpoint);
         damageBars[tier]->setPercentage(reading.tiers[tier].damagePercentage);
     }

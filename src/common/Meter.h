@@ -43,7 +43,7 @@ public:
     Meter(Half half, std::string_view lightFrame);
 
     /// The lower tier, then the upper one. All start at 0 %, and the damage bars blink.
-    std::array<ProgressTimer*, 2> bars{};
+    std::array<ProgressTimer*, 2> hpBars{};
     std::array<ProgressTimer*, 2> damageBars{};
 
     void show(int value, int damage = 0);

@@ -45,7 +45,7 @@ void GameRunScene::applyStoredPick() {
     if (heroKind >= SheepKind::Wizard) {
         const int lastRow = std::max(tiles.back()->tag() / HeroGrid::columns, 1);
         const int rowsBelow = lastRow - tile.tag() / HeroGrid::columns;
-        panel.grid.scrollView->setContentOffset({0, -HeroGrid::rowHeight * rowsBelow});
+        panel.grid.heroScrollView->setContentOffset({0, -HeroGrid::rowHeight * rowsBelow});
     }
     pickHero(tile);
 }

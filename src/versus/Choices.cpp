@@ -15,12 +15,12 @@ void previewMeter(Meter& meter, int maxMental) {
     const auto upperPoints = static_cast<float>(maxMental - 200);
     const float upperSeconds = 0.0625f * upperPoints / 100;
     const float lowerSeconds = 0.5f - upperSeconds;
-    for (ProgressTimer* bar : meter.bars) {
+    for (ProgressTimer* bar : meter.hpBars) {
         bar->stopAllActions();
         bar->setPercentage(0);
     }
-    meter.bars[0]->runAction(progressTo(lowerSeconds, 100));
-    meter.bars[1]->runAction(sequence(delay(lowerSeconds), progressTo(upperSeconds, upperPoints / 2)));
+    meter.hpBars[0]->runAction(progressTo(lowerSeconds, 100));
+    meter.hpBars[1]->runAction(sequence(delay(lowerSeconds), progressTo(upperSeconds, upperPoints / 2)));
 }
 
 } // namespace

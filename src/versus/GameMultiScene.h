@@ -45,8 +45,6 @@ private:
 
     // GameMultiScene.cpp
     void setUpSide(Side& own);
-    void spawnBottomSheep(SpawnCode code) { makeBottomSheep(code); }
-    void spawnTopSheep(SpawnCode code) { makeTopSheep(code); }
     void endSpeedUp(Side& own) override;
     void onLeave() override;
 

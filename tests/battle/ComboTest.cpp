@@ -48,6 +48,7 @@ TEST_P(Combat, AGreatFireHitsByHundredsAndAShieldSoftensOnlyTheFirst) {
     scene.itemAttack(foe, SheepKind::Shield);
     EXPECT_EQ(game.showing("select_shine.png").size(), 1U);
     release(own, 250);
+    EXPECT_EQ(own.fire->opacity(), own.isTop() ? 255 : 0);
     for (const auto& [mental, incoming] : {std::pair{330, 150}, {230, 50}, {180, 0}}) {
         EXPECT_EQ(foe.mental, mental);
         EXPECT_EQ(foe.incomingDamage, incoming);
@@ -63,6 +64,7 @@ TEST_P(Combat, FiresWaitForAChargingFoeWhoseReleaseCancelsThemAndFliesOn) {
     release(own, 50);
     game.wait(2);
     EXPECT_EQ(foe.mental, 400);
+    EXPECT_EQ(std::ranges::count(own.fires, 254, &Fire::opacity), 2);
 
     scene.endAttack(foe);
     game.step();
@@ -88,7 +90,7 @@ TEST_P(Combat, AWeakenedFireIsSentOnOnceAndKeepsItsPace) {
     EXPECT_EQ(foe.mental, 300);
 
     release(foe, 10);
-    EXPECT_EQ(foe.emitterTarget, foe.half);
+    EXPECT_EQ(foe.emitterKind, EmitterKind::Defence);
     game.wait(2);
     EXPECT_EQ(foe.mental, 300);
     game.wait(3.1);
@@ -126,7 +128,7 @@ TEST_P(Combat, LowHpBlinksAndBringsTwoWildSheepAndNoHpEndsTheGame) {
     release(own, 300);
     game.wait(6);
     EXPECT_EQ(scene.endings, 1);
-    EXPECT_EQ(foe.meter->bars[0]->percentage(), 0);
+    EXPECT_EQ(foe.meter->hpBars[0]->percentage(), 0);
     EXPECT_FALSE(foe.pile->sheep().front()->isVisible());
 }
 

@@ -49,7 +49,7 @@ TEST_P(Powers, ASecondMechanicTakesOverFromTheFirst) {
 TEST_P(Powers, BalloonCrossesTheFoesHalfInEightSeconds) {
     use(SheepKind::Balloon);
     game.wait(5.5);
-    EXPECT_TRUE(foe.isBalloon);
+    EXPECT_EQ(foe.isBalloon, foe.isTop());
     EXPECT_TRUE(isNear(game.showing("sheep3.json").at(0)->position(), onScreen(foe.half, {307, 30}), 5));
     game.wait(4.1);
     EXPECT_FALSE(foe.isBalloon);
@@ -91,8 +91,10 @@ TEST_P(Powers, ABombCountsDownAndBlastsWhatIsNearItOtherBombsIncluded) {
     EXPECT_EQ(count(foe, Bomb), 1);
 
     foe.pile->clear();
-    const auto dropBomb = [&](float x) -> Sheep& {
-        foe.bombPoint = {x, 161};
+    const auto dropBomb = [&](int x) -> Sheep& {
+        // On the floor.
+        foe.bombX = x - 55;
+        foe.bombY = 161 - 220;
         return scene.makeSheep(foe, SpawnCode::Bomb);
     };
     const Sheep& bomb = dropBomb(100);
@@ -245,7 +247,7 @@ TEST_P(HeroPicking, TapsMarkTwoHeroesUntilTheSideIsReady) {
 TEST_P(HeroPicking, AHeldHeroIsDescribed) {
     game.touch(TouchPhase::Began, 0, tiles[4]->screenBox().middle());
     EXPECT_TRUE(game.shows("HULK") && game.shows(scene.textDictionary["sheep5s"]));
-    EXPECT_TRUE(isNear(own.heroPicker->bubble->parent()->position(), {230.25f, 340}));
+    EXPECT_TRUE(isNear(own.heroPicker->heroBubble->parent()->position(), {230.25f, 340}));
     game.touch(TouchPhase::Cancelled, 0);
     EXPECT_FALSE(game.shows("HULK"));
 }

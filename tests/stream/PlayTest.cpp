@@ -185,7 +185,7 @@ TEST(StreamPlay, MeterCountsUpWithTheGaugeAndTapsChangeNothing) {
     const int worth = worthOf(board);
     ASSERT_LE(worth, 200);
     const auto& meter = dynamic_cast<Meter&>(*game.showing("img_arrow_gray.png").at(0)->parent());
-    const auto shown = [&] { return static_cast<int>(2 * meter.bars[0]->percentage()); };
+    const auto shown = [&] { return static_cast<int>(2 * meter.hpBars[0]->percentage()); };
 
     game.wait(1);
     game.forgetEvents();

@@ -31,9 +31,9 @@ TEST(VersusMenus, DifficultySetsASidesHpUntilItIsReady) {
         game.bottom.chooseLevel(1);
         game.top.chooseLevel(2);
         game.wait(0.5);
-        EXPECT_EQ(game.scene.bottom.meter->bars[1]->percentage(), 50);
-        EXPECT_EQ(game.scene.top.meter->bars[0]->percentage(), 100);
-        EXPECT_EQ(game.scene.top.meter->bars[1]->percentage(), 0);
+        EXPECT_EQ(game.scene.bottom.meter->hpBars[1]->percentage(), 50);
+        EXPECT_EQ(game.scene.top.meter->hpBars[0]->percentage(), 100);
+        EXPECT_EQ(game.scene.top.meter->hpBars[1]->percentage(), 0);
 
         game.bottom.getReady();
         game.bottom.chooseLevel(0);
