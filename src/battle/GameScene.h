@@ -93,7 +93,7 @@ protected:
     virtual void endSpeedUp(Side& own);
     bool isQuizOpen(const Side& own) const;
     /// Builds a side's list of heroes in its pre-game menu, with nothing picked.
-    HeroPanel& addHeroList(Side& own, Node& menuLayer);
+    HeroPanel& addHeroList(Side& own, Node& menuLayer, std::function<void(HeroTile&)> onTap);
     /// Picks the tile's hero or takes it back. The side's readyButton is usable while two are picked.
     void menuHeroCallback(Side& own, HeroTile& tile);
 

@@ -7,14 +7,9 @@
 
 namespace flockbash {
 
-HeroPanel& GameScene::addHeroList(Side& own, Node& menuLayer) {
+HeroPanel& GameScene::addHeroList(Side& own, Node& menuLayer, std::function<void(HeroTile&)> onTap) {
     own.heroPick = {};
-    own.heroPicker =
-        HeroPicker(menuLayer, own.half, *this, [this, &own](HeroTile& tile) { menuHeroCallback(own, tile); });
-    own.heroPicker->panel.grid.heroScrollView->onScroll = [&own](ScrollView&) {
-        if (!own.isReady)
-            own.heroPicker->hideInfo();
-    };
+    own.heroPicker = HeroPicker(menuLayer, own.half, *this, std::move(onTap));
     return own.heroPicker->panel;
 }
 

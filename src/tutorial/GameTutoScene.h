@@ -53,12 +53,13 @@ private:
     // The battle's rules, as the lesson bends them (GuidedBattle.cpp).
 
     void tapTarget(Sheep& sheep);
+    /// These two leave the top side to the battle, and send the bottom one to the lesson's own two below.
     void fireSlot(Side& own, int slot) override;
+    void removeEmitter(Side& own, int slot) override;
     void clickBottomSlot(int slot);
+    void removeBottomEmitter(int slot);
     /// What follows the shot that is being fired, in place of a combo's release by itself.
     ActionPtr shotEnd();
-    void removeEmitter(Side& own, int slot) override;
-    void removeBottomEmitter(int slot);
     void endGame() override;
     void realEndGame();
 

@@ -104,7 +104,7 @@ void GameTutoScene::offerSlot() {
 }
 
 void GameTutoScene::dropGreySheep() {
-    makeBottomSheep(SpawnCode::Damage);
+    spawnBottomSheep(SpawnCode::Damage);
     runAction(dropSheep(bottom, SpawnCode::Damage, greySheepCount - 1, 0.05f));
 }
 

@@ -41,6 +41,13 @@ private:
         Weak<DifficultyBox> difficultyBox;
     };
 
+    /// What the controls of one side's pre-game menu call.
+    struct MenuHandlers {
+        std::function<void(HeroTile&)> onHero;
+        MenuCallback onLevel;
+        MenuCallback onReady;
+    };
+
     Seat& seatOf(const Side& own) { return own.isTop() ? topSeat : bottomSeat; }
 
     // GameMultiScene.cpp
@@ -51,9 +58,11 @@ private:
     // Menus.cpp
     void showBottomMenuView();
     void showTopMenuView();
-    Node& addMenu(Side& own, MenuCallback onLevel, MenuCallback onReady);
-    void layOutHeroMenu(Side& own, Node& layer, const DifficultyBox::Options& controls);
+    Node& addMenu(Side& own, MenuHandlers handlers);
+    void layOutHeroMenu(Side& own, Node& layer, const DifficultyBox::Options& controls,
+                        std::function<void(HeroTile&)> onHero);
     void layOutFactoryMenu(Side& own, Node& layer, const DifficultyBox::Options& controls);
+    static void scrollViewDidScroll(Side& own);
     void makeReadyBottomSheep(Node& menuLayer);
     void menuTutorialCallback(Node& menuLayer);
 

@@ -39,14 +39,17 @@ void sendSheepAlongBelt(Node& menuLayer, float wait) {
 } // namespace
 
 void GameMultiScene::showBottomMenuView() {
-    const auto onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); };
-    Node& layer = addMenu(bottom, onLevel, [this] { menuBottomReadyCallback(); });
+    Node& layer =
+        addMenu(bottom, {.onHero = [this](HeroTile& tile) { menuBottomHeroCallback(tile); },
+                         .onLevel = [this](MenuItem& sender) { menuBottomAddMentalCallback(sender); },
+                         .onReady = [this] { menuBottomReadyCallback(); }});
     showHelpPanelIfUnseen(layer, preGameHelpZ, mode);
 }
 
 void GameMultiScene::showTopMenuView() {
-    const auto onLevel = [this](MenuItem& sender) { menuTopAddMentalCallback(sender); };
-    Node& layer = addMenu(top, onLevel, [this] { menuTopReadyCallback(); });
+    Node& layer = addMenu(top, {.onHero = [this](HeroTile& tile) { menuTopHeroCallback(tile); },
+                                .onLevel = [this](MenuItem& sender) { menuTopAddMentalCallback(sender); },
+                                .onReady = [this] { menuTopReadyCallback(); }});
     botModeButton =
         ComputerToggle::addTo(layer, ComputerToggle::Plate::StaysDim, [this] { menuBotModeCallback(); });
     if (isTopAuto)
@@ -54,23 +57,27 @@ void GameMultiScene::showTopMenuView() {
 }
 
 /// What the two sides' menus have in common. Returns the menu's layer.
-Node& GameMultiScene::addMenu(Side& own, MenuCallback onLevel, MenuCallback onReady) {
+Node& GameMultiScene::addMenu(Side& own, MenuHandlers handlers) {
     Node& layer = *addPreGameMenu(*this, own.half);
     const DifficultyBox::Options controls{.titleColor = own.isTop() ? color::red : color::titleBlue,
                                           .readyFrame = own.isTop() ? "box_red.png" : "box_blue.png",
                                           .level = versus::levelOf(own.maxMental),
-                                          .onLevel = std::move(onLevel),
-                                          .onReady = std::move(onReady),
+                                          .onLevel = std::move(handlers.onLevel),
+                                          .onReady = std::move(handlers.onReady),
                                           .onHelp = [this, &layer] { menuTutorialCallback(layer); }};
     if (mode == PlayMode::Hero)
-        layOutHeroMenu(own, layer, controls);
+        layOutHeroMenu(own, layer, controls, std::move(handlers.onHero));
     else
         layOutFactoryMenu(own, layer, controls);
     return layer;
 }
 
-void GameMultiScene::layOutHeroMenu(Side& own, Node& layer, const DifficultyBox::Options& controls) {
-    Menu& buttons = *addHeroList(own, layer).buttons;
+void GameMultiScene::layOutHeroMenu(Side& own, Node& layer, const DifficultyBox::Options& controls,
+                                    std::function<void(HeroTile&)> onHero) {
+    const HeroPanel& panel = addHeroList(own, layer, std::move(onHero));
+    panel.grid.heroScrollView->onScroll = [&own](ScrollView&) { scrollViewDidScroll(own); };
+
+    Menu& buttons = *panel.buttons;
     own.readyButton = buttons.add(makeReadyButton(controls.readyFrame, {200, 90}, controls.onReady),
                                   {.at = HeroPanel::readyPosition});
     setReadyUsable(*own.readyButton, false);
@@ -78,6 +85,11 @@ void GameMultiScene::layOutHeroMenu(Side& own, Node& layer, const DifficultyBox:
     seat.helpButton = buttons.add(makeHelpButton(controls.onHelp), {.at = HeroPanel::helpPosition});
     seat.mentalButton = buttons.add(makeMentalButton(controls.level, controls.onLevel),
                                     {.at = {44.5f, 35}, .anchor = anchor::bottomLeft, .name = "mental"});
+}
+
+void GameMultiScene::scrollViewDidScroll(Side& own) {
+    if (!own.isReady)
+        own.heroPicker->hideInfo();
 }
 
 void GameMultiScene::layOutFactoryMenu(Side& own, Node& layer, const DifficultyBox::Options& controls) {

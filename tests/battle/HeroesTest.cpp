@@ -215,7 +215,9 @@ protected:
     HeroPicking() : Battle(PlayMode::Hero) {
         scene.textDictionary.load("item");
         util().hero(SheepKind::Mechanic).locked = true;
-        const HeroPanel& panel = scene.addHeroList(own, *addPreGameMenu(scene, own.half));
+        const HeroPanel& panel =
+            scene.addHeroList(own, *addPreGameMenu(scene, own.half),
+                              [this](HeroTile& tile) { scene.menuHeroCallback(own, tile); });
         own.readyButton = panel.buttons->add(makeReadyButton("box_blue.png", {200, 90}, {}));
         tiles = panel.grid.tiles;
     }

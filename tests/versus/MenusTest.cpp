@@ -77,6 +77,18 @@ TEST(VersusMenus, ToggleWithdrawsReadinessAndTheTopPlayersHeroes) {
     }
 }
 
+TEST(VersusMenus, EitherListScrollsToItsLastRowWithoutPickingOnTheWay) {
+    VersusGame game(PlayMode::Hero, heroCount);
+    for (const Half half : bothHalves) {
+        const HeroPicks& picks = game.scene.side(half).heroPick;
+        game.drag(onScreen(half, {97, 200}), onScreen(half, {97, 340}));
+        game.wait(2);
+        EXPECT_EQ(picks.count(), 0);
+        game.tap(onScreen(half, {202, 196}));
+        EXPECT_TRUE(picks.contains(SheepKind::Painter));
+    }
+}
+
 TEST(VersusMenus, FingersHeldWhileBothGetReadyCannotUpsetTheStart) {
     for (const PlayMode mode : {PlayMode::Classic, PlayMode::Hero}) {
         VersusGame game(mode);
