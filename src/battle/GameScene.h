@@ -235,10 +235,12 @@ public:
     void endBottomPaintAttack() { endPaintAttack(bottom); }
     void endTopPaintAttack() { endPaintAttack(top); }
 
-    void menuBrainBottomSlotCallback(const Quiz& quiz, bool right) {
-        menuBrainSlotCallback(bottom, quiz, right);
+    void menuBrainBottomSlotCallback(const Quiz& quiz, bool isRight) {
+        menuBrainSlotCallback(bottom, quiz, isRight);
     }
-    void menuBrainTopSlotCallback(const Quiz& quiz, bool right) { menuBrainSlotCallback(top, quiz, right); }
+    void menuBrainTopSlotCallback(const Quiz& quiz, bool isRight) {
+        menuBrainSlotCallback(top, quiz, isRight);
+    }
     void countBottomBrain() { countBrain(bottom); }
     void countTopBrain() { countBrain(top); }
     void endBottomBrain() { endBrain(bottom); }

@@ -15,8 +15,8 @@ constexpr int barPoints = AttackGauge::barPoints;
 } // namespace
 
 Slot::Slot(MenuCallback callback)
-    : SlotButton(std::move(callback)),
-      sam(holder->add(Sprite::fromFrame("img_game_sam.png"), {.at = {0, 85}, .scale = 0.7f, .name = "sam"})) {
+    : SlotButton(std::move(callback)), sam(slotSprite->add(Sprite::fromFrame("img_game_sam.png"),
+                                                           {.at = {0, 85}, .scale = 0.7f, .name = "sam"})) {
     sam->runAction(pointerHops());
     Node* trough =
         add(Sprite::fromFrame("img_mental_bar_back3.png"), {.at = {middle().x, 5}, .anchor = anchor::bottom});
@@ -63,7 +63,7 @@ void Slot::setContent(const SlotContent& content) {
         showSheep(*content_.color);
         showNumber(content_.number);
     } else {
-        holder->setVisible(false);
+        slotSprite->setVisible(false);
     }
     setBoxBar();
 }

@@ -8,13 +8,14 @@ namespace flockbash {
 SlotButton::SlotButton(MenuCallback callback)
     : MyMenuItem("img_game_box.png", std::move(callback)),
       light(add(makeGlow("img_game_box.png"), {.name = "light", .visible = false})),
-      holder(add(Node::create(), {.at = {56.5f, 20}, .visible = false})),
-      sheep(holder->add(std::make_shared<SheepPicture>("0", 5), {.anchor = anchor::bottom, .scale = 0.6f})) {
+      slotSprite(add(Node::create(), {.at = {56.5f, 20}, .visible = false})),
+      sheep(slotSprite->add(std::make_shared<SheepPicture>("0", 5),
+                            {.anchor = anchor::bottom, .scale = 0.6f})) {
     keepSizeWhenPressed();
 }
 
 void SlotButton::showSheep(SheepColor color) {
-    holder->setVisible(true);
+    slotSprite->setVisible(true);
     convertSheepColor(*sheep, color);
 }
 

@@ -13,10 +13,10 @@ public:
     /// The additive highlight "light", hidden at first.
     Sprite* light;
     /// Holds `sheep`, at (56.5, 20). Hidden while the slot is empty.
-    Node* holder;
+    Node* slotSprite;
     SheepPicture* sheep;
 
-    /// Shows the holder and tints the sheep.
+    /// Shows the sheep, in this colour.
     void showSheep(SheepColor color);
     /// 0 shows as "??".
     void showNumber(int number);

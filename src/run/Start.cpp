@@ -22,7 +22,7 @@ void GameRunScene::initGame() {
     state_.speed = state_.useItem[run::Booster] ? boosterSpeed : startSpeed;
     state_.timeLeft = static_cast<float>(run::clockLimit(state_.useItem[run::ExtraTime]));
     for (SlotButton* button : slotButtons)
-        button->holder->setVisible(false);
+        button->slotSprite->setVisible(false);
     pile->clear();
     hud->prepareRun();
     roadNode->layOut();

@@ -76,7 +76,7 @@ void GameRunScene::clickBottomSlot(int slot) {
         return;
     state_.slotSize[slot] = 0;
     state_.slotNumber[slot] = 0;
-    slotButtons[slot]->holder->setVisible(false);
+    slotButtons[slot]->slotSprite->setVisible(false);
     attackFire->stopAllActions();
 
     ParticleSystem* fire =

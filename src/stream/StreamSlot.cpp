@@ -22,12 +22,12 @@ StreamSlot::StreamSlot(int index, MenuCallback callback) : SlotButton(std::move(
     add(makeSignpost(index), {.at = {middle().x, 13}});
     marker = add(Sprite::fromFrame("img_game_sam.png"),
                  {.at = {56.5f, 100}, .scale = 0.7f, .name = "sam", .visible = false});
-    holder->setZOrder(1);
+    slotSprite->setZOrder(1);
     clear();
 }
 
 void StreamSlot::clear() {
-    holder->setVisible(false);
+    slotSprite->setVisible(false);
     setSlotNumberTag(stream::emptySlot);
 }
 

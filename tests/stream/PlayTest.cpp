@@ -28,7 +28,8 @@ int worthOf(const StreamBoard& board) {
 }
 
 bool isFull(const StreamBoard& board) {
-    return std::ranges::all_of(board.slots, [](const StreamSlot* slot) { return slot->holder->isVisible(); });
+    return std::ranges::all_of(board.slots,
+                               [](const StreamSlot* slot) { return slot->slotSprite->isVisible(); });
 }
 
 struct Points {

@@ -13,7 +13,7 @@ bool isPanelUp(const Game& game) { return game.screen<Layer>().childByTag(preGam
 std::array<int, colorCount + 1> slotNumbers(const Game& game) {
     std::array<int, colorCount + 1> numbers{};
     for (const Node* node : game.visibleNodes()) {
-        if (const auto* slot = dynamic_cast<const SlotButton*>(node); slot && slot->holder->isVisible())
+        if (const auto* slot = dynamic_cast<const SlotButton*>(node); slot && slot->slotSprite->isVisible())
             numbers.at(slot->tag()) = std::atoi(slot->sheep->label->text().c_str());
     }
     return numbers;
