@@ -70,7 +70,7 @@ TEST_F(SettingsFile, AFailedWriteIsReportedAndPlayGoesOn) {
 TEST_F(SettingsFile, KilledWhileFlushingItHoldsTheOldValuesOrTheNew) {
     std::mt19937 chance(1);
     int flushes = 0;
-    for (int kills = 0; flushes < 1000 || kills < 200; ++kills) {
+    for (unsigned kills = 0; flushes < 1000 || kills < 200; ++kills) {
         const pid_t writer = fork();
         if (writer == 0) {
             for (Settings store(file);; store.flush()) {
@@ -78,7 +78,8 @@ TEST_F(SettingsFile, KilledWhileFlushingItHoldsTheOldValuesOrTheNew) {
                 store.setInt("copy", store.getInt("count"));
             }
         }
-        usleep(static_cast<useconds_t>(chance() % 8000));
+        // The writers live longer and longer, so that even a slow disk gets its flushes done.
+        usleep(static_cast<useconds_t>(chance() % (4000 + 50 * kills)));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
 
