@@ -31,7 +31,7 @@ void startPastime(Skeleton& figure) {
     figure.runAction(after(wait, [&figure, pastime] { setSkeletonAnimation(figure, pastime, 1); }));
 }
 
-void sendFrontToBack(auto& queue) { std::ranges::rotate(queue, queue.begin() + 1); }
+void sendFrontToBack(auto& queue) { std::rotate(queue.begin(), queue.begin() + 1, queue.end()); }
 
 } // namespace
 

@@ -97,7 +97,6 @@ public:
     void setName(std::string_view name) { name_ = name; }
     int tag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    int zOrder() const { return z_; }
     void setZOrder(int z);
 
     // Where it stands. Rotation is in degrees, clockwise.
