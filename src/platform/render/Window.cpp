@@ -3,12 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
 namespace flockbash {
 
 namespace {
+
+// Every surface has them, in this order.
+constexpr std::array<std::pair<SDL_GLattr, int>, 6> surfaceAttributes{{{SDL_GL_RED_SIZE, 8},
+                                                                       {SDL_GL_GREEN_SIZE, 8},
+                                                                       {SDL_GL_BLUE_SIZE, 8},
+                                                                       {SDL_GL_ALPHA_SIZE, 8},
+                                                                       {SDL_GL_DEPTH_SIZE, 24},
+                                                                       {SDL_GL_STENCIL_SIZE, 8}}};
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -43,10 +52,8 @@ std::unique_ptr<Window> Window::onDisplay(const std::string& title) {
 std::unique_ptr<Window> Window::offScreen() { return std::make_unique<Window>("", true); }
 
 Window::Window(const std::string& title, bool isOffScreen) : video_(isOffScreen) {
-    for (const SDL_GLattr channel :
-         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
-        SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    for (const auto& [attribute, bits] : surfaceAttributes)
+        SDL_GL_SetAttribute(attribute, bits);
 
     const float scale = isOffScreen ? 1 : scaleThatFitsDisplay();
     const Uint32 flags = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
