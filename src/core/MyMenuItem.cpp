@@ -1,6 +1,7 @@
 #include "core/MyMenuItem.h"
 
 #include "platform/render/Caches.h"
+#include "platform/storage/Assets.h"
 
 namespace flockbash {
 
@@ -26,7 +27,9 @@ Ref<MyMenuItem> MyMenuItem::create(std::string_view frameName, Size size, MenuCa
 }
 
 MyMenuItem::MyMenuItem(std::string_view frameName, MenuCallback callback) : MenuItem(std::move(callback)) {
-    if (!frameCache().contains(frameName))
+    // A picture file of that name stands in for a frame; with neither, the frame is what is missing.
+    if (!frameCache().contains(frameName) &&
+        std::filesystem::is_regular_file(assetPath(std::string(frameName))))
         frameCache().add(textureCache().get(frameName));
     setGrowingImages(Sprite::fromFrame(frameName), Sprite::fromFrame(frameName));
 }

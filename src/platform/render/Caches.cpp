@@ -19,11 +19,14 @@ void FrameCache::addSheet(const std::string& sheet) {
     if (sheets_.contains(sheet))
         return;
     const std::optional<PropertyList> list = PropertyList::load(sheet + ".plist");
-    if (!list)
+    if (!list) {
+        brokenSheets_.insert(sheet);
         return;
+    }
     const auto& frames = (*list)["frames"].entries;
     if (frames.empty()) {
         reportMissing(sheet + ".plist", "it lists no frames");
+        brokenSheets_.insert(sheet);
         return;
     }
     const Ref<Texture> texture = textureCache().get(sheet + ".png")->texture;
@@ -39,6 +42,7 @@ void FrameCache::removeSheet(const std::string& sheet) {
     for (const std::string& name : sheets_[sheet])
         frames_.erase(name);
     sheets_.erase(sheet);
+    brokenSheets_.erase(sheet);
 }
 
 void FrameCache::add(Ref<const SpriteFrame> frame) {
@@ -49,7 +53,9 @@ void FrameCache::add(Ref<const SpriteFrame> frame) {
 Ref<const SpriteFrame> FrameCache::get(std::string_view name) const {
     if (const auto found = frames_.find(name); found != frames_.end())
         return found->second;
-    reportMissing(std::string(name), "no loaded sheet has this frame");
+    // A broken sheet has been reported, and the frame may well be one of its own.
+    if (brokenSheets_.empty())
+        reportMissing(std::string(name), "no loaded sheet has this frame");
     return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::make_shared<Texture>(0, 0), {}});
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/SpriteFrame.h"
 
 #include <map>
+#include <set>
 #include <string_view>
 
 // Whatever is dropped from a cache lives on while something uses it, and dropping what is not there does
@@ -41,6 +42,8 @@ public:
 private:
     ByName<Ref<const SpriteFrame>> frames_;
     ByName<std::vector<std::string>> sheets_;
+    /// Asked for, but their lists could not be read.
+    std::set<std::string, std::less<>> brokenSheets_;
 };
 
 class AnimationCache {
