@@ -36,18 +36,23 @@ class AssetBuilder(unittest.TestCase):
         return subprocess.run(command, cwd=self.root, capture_output=True, text=True)
 
     def test_only_what_a_change_reaches_is_rebuilt(self):
-        self.assertIn("4 rebuilt", self.build().stdout)
+        # Three pictures and a sheet in each set, and the 2x set's densities.
+        self.assertIn("9 rebuilt", self.build().stdout)
         self.assertIn("0 rebuilt", self.build().stdout)
         self.paint("blue")
-        self.assertIn("2 rebuilt", self.build().stdout)
+        self.assertIn("4 rebuilt", self.build().stdout)
 
-        frame = plistlib.loads((self.root / "out/things.plist").read_bytes())["frames"]["patch.png"]
-        self.assertEqual((frame["width"], frame["height"]), (8, 6))
-        with Image.open(self.root / "out/things.png") as sheet:
-            self.assertEqual(sheet.getpixel((frame["x"] - 1, frame["y"] - 1)), (0, 0, 255, 255))
+        for folder, scale in (("out", 1), ("out/2x", 2)):
+            with self.subTest(folder):
+                frame = plistlib.loads((self.root / folder / "things.plist").read_bytes())["frames"]["patch.png"]
+                self.assertEqual((frame["width"], frame["height"]), (8 * scale, 6 * scale))
+                with Image.open(self.root / folder / "things.png") as sheet:
+                    self.assertEqual(sheet.getpixel((frame["x"] - 1, frame["y"] - 1)), (0, 0, 255, 255))
+                    self.assertEqual(sheet.getpixel((frame["x"] + frame["width"], frame["y"])), (0, 0, 255, 255))
 
     def test_a_broken_source_stops_the_build_with_its_name(self):
-        for text in ("<svg", BORROWER.replace("#patch", "#nothing")):
+        # The last is a size that no set could draw at exactly its density.
+        for text in ("<svg", BORROWER.replace("#patch", "#nothing"), BORROWER.replace('"8"', '"8.5"')):
             self.write("sheets/things/patch.svg", text)
             result = self.build()
             self.assertNotEqual(result.returncode, 0)

@@ -3,6 +3,7 @@
 
 import argparse
 import importlib
+import itertools
 from pathlib import Path
 
 import jobs
@@ -22,10 +23,12 @@ def main():
     out = options.out.resolve()
     work = out.with_name(out.name + "-work")
 
+    kinds = [importlib.import_module(name) for name in options.only or KINDS]
+    # The kinds build side by side: the first stage of each, then the second of each, and so on.
     built = 0
-    for name in options.only or KINDS:
-        kind = importlib.import_module(name)
-        built += sum(jobs.run(stage) for stage in kind.stages(out, work))
+    for stage in itertools.zip_longest(*(kind.stages(out, work) for kind in kinds), fillvalue=[]):
+        built += jobs.run([job for kind_jobs in stage for job in kind_jobs])
+    for kind in kinds:
         if options.contact_sheets and hasattr(kind, "contact_sheets"):
             options.contact_sheets.mkdir(parents=True, exist_ok=True)
             kind.contact_sheets(out, work, options.contact_sheets)

@@ -9,6 +9,8 @@ from pathlib import Path
 from typing import Callable
 
 SOURCES = Path(__file__).resolve().parents[2] / "assets"
+# The picture sets, by pixels a point: the game picks one to suit the screen.
+SCALES = (1, 2)
 
 
 class BrokenSource(Exception):
@@ -30,6 +32,11 @@ class Job:
             return True
         newest = max(path.stat().st_mtime_ns for path in [recipe, *self.inputs])
         return any(path.stat().st_mtime_ns < newest for path in self.outputs)
+
+
+def set_of(folder, scale):
+    """Where the set of `scale` pixels a point goes: `folder` itself for the first, else its 2x/ and so on."""
+    return folder if scale == 1 else folder / f"{scale}x"
 
 
 def run_tool(*command, stdin=None):

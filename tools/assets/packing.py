@@ -5,6 +5,8 @@ from PIL import Image
 # Each picture's edge is repeated into its padding, so that filtering never reaches a neighbour
 # and pictures that tile or stretch show no seam.
 PADDING = 2
+# The longest side of a sheet of the 1x set; the 2x set's may be twice as long.
+LARGEST = 2048
 
 
 def _shelve(pictures, width):
@@ -18,11 +20,11 @@ def _shelve(pictures, width):
     return places, (width, y + shelf)
 
 
-def pack(pictures):
+def pack(pictures, largest=LARGEST):
     """Returns the sheet and, by name, each picture's (x, y, width, height) from its top left."""
     widest = max(picture.width for picture in pictures.values()) + 2 * PADDING
-    layouts = [_shelve(pictures, width) for width in range(widest, 2049, 16)]
-    places, size = min(layouts, key=lambda layout: (layout[1][1] > 2048, layout[1][0] * layout[1][1]))
+    layouts = [_shelve(pictures, width) for width in range(widest, largest + 1, 16)]
+    places, size = min(layouts, key=lambda layout: (layout[1][1] > largest, layout[1][0] * layout[1][1]))
 
     sheet = Image.new("RGBA", size)
     for name, (x, y, _, _) in places.items():

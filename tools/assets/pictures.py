@@ -1,33 +1,43 @@
-"""Pictures and sprite sheets.
+"""Pictures and sprite sheets, in two sets: one pixel a point, and in 2x/ two pixels a point.
 
 assets/art/files/**/NAME.svg becomes NAME.png, and NAME.jpg.svg becomes NAME.jpg.
 assets/art/sheets/SHEET/NAME.svg becomes the frame "NAME.png" of SHEET.plist and SHEET.png.
+2x/densities.json names the pictures of the 2x set that are drawn at more than two pixels a point.
 """
 
+import json
 import plistlib
+from pathlib import Path
 
 from PIL import Image, ImageDraw
 
 import packing
 import svg
-from jobs import SOURCES, Job
+from jobs import SCALES, SOURCES, Job, set_of
 
 ART = SOURCES / "art"
 
+# Pixels a point in the 2x set, where 2 is not enough: RUN shows the pile's sheep at up to 150 points.
+SHARPER = {"sheep_back.png": 3}
 
-def _draw(source, target):
-    picture = svg.draw(source)
+
+def _draw(source, target, density):
+    picture = svg.draw(source, density)
     if target.suffix == ".jpg":
         picture.convert("RGB").save(target, quality=93, subsampling=0)
     else:
         picture.save(target)
 
 
-def _pack(frames, picture, plist):
-    sheet, places = packing.pack({frame.name: Image.open(frame) for frame in frames})
+def _pack(frames, picture, plist, largest):
+    sheet, places = packing.pack({frame.name: Image.open(frame) for frame in frames}, largest)
     sheet.save(picture)
     described = {name: dict(zip(("x", "y", "width", "height"), place)) for name, place in places.items()}
     plist.write_bytes(plistlib.dumps({"frames": described, "picture": picture.name}))
+
+
+def _write_densities(target):
+    target.write_text(json.dumps(SHARPER))
 
 
 def _files(out):
@@ -43,14 +53,23 @@ def _sheets(work):
 
 
 def stages(out, work):
-    drawings = dict(_files(out))
-    packings = []
-    for folder, frames in _sheets(work):
-        drawings.update(frames)
-        targets = [out / f"{folder.name}.png", out / f"{folder.name}.plist"]
-        packings.append(Job([folder, *frames.values()], targets, _pack, (list(frames.values()), *targets)))
-    yield [Job(svg.sources_of(source), [target], _draw, (source, target))
-           for source, target in drawings.items()]
+    borrowed = {}
+    drawings, packings = [], []
+    for scale in SCALES:
+        # By source, where it goes and at how many pixels a point.
+        targets = {source: (target, SHARPER.get(target.name, scale) if scale > 1 else 1)
+                   for source, target in _files(set_of(out, scale))}
+        for folder, frames in _sheets(set_of(work, scale)):
+            targets.update({source: (frame, scale) for source, frame in frames.items()})
+            sheet = [set_of(out, scale) / f"{folder.name}.{suffix}" for suffix in ("png", "plist")]
+            largest = packing.LARGEST * scale
+            packings.append(Job([folder, *frames.values()], sheet, _pack, (list(frames.values()), *sheet, largest)))
+        for source, (target, density) in targets.items():
+            if source not in borrowed:
+                borrowed[source] = svg.sources_of(source)
+            drawings.append(Job(borrowed[source], [target], _draw, (source, target, density)))
+    densities = set_of(out, SCALES[-1]) / "densities.json"
+    yield [*drawings, Job([Path(__file__)], [densities], _write_densities, (densities,))]
     yield packings
 
 

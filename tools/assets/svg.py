@@ -1,5 +1,6 @@
 """Draws SVG sources. A source borrows a shape with <use href="other.svg#id"/>, relative to itself."""
 
+import functools
 import io
 import re
 import xml.etree.ElementTree as ElementTree
@@ -14,15 +15,18 @@ _SVG = "http://www.w3.org/2000/svg"
 ElementTree.register_namespace("", _SVG)
 
 
+@functools.cache
+def _lenders(source):
+    """The files that `source` borrows from itself."""
+    text = source.read_text(errors="replace") if source.exists() else ""
+    return [(source.parent / name).resolve() for name in dict.fromkeys(_BORROWED.findall(text))]
+
+
 def sources_of(path):
     """`path` and every file that it borrows from, however indirectly."""
     found = [Path(path).resolve()]
     for source in found:
-        text = source.read_text(errors="replace") if source.exists() else ""
-        for name in _BORROWED.findall(text):
-            lender = (source.parent / name).resolve()
-            if lender not in found:
-                found.append(lender)
+        found += [lender for lender in _lenders(source) if lender not in found]
     return found
 
 
@@ -70,4 +74,10 @@ def rasterise(document, density=1):
 
 
 def draw(path, density=1):
-    return rasterise(standalone(path), density)
+    """A picture of the source at `density` pixels a point. Its size must be whole points, so that each
+    set's picture is exactly density times it."""
+    document = standalone(path)
+    size = (document.get("width", ""), document.get("height", ""))
+    if not all(side.isdigit() for side in size):
+        raise BrokenSource(f'{Path(path).name}: its width and height must be whole points, as width="8" height="6"')
+    return rasterise(document, density)
