@@ -1,4 +1,5 @@
-"""Hero skeletons: assets/heroes/NAME.svg and NAME.toml become sheepN.json, .atlas and .png.
+"""Hero skeletons: assets/heroes/NAME.svg and NAME.toml become sheepN.json, .atlas and .png, and
+2x/sheepN.atlas and .png with the same parts at twice the density.
 
 assets/heroes/README.md describes the sources, and docs/skeletons.md what is written.
 """
@@ -16,7 +17,7 @@ import filmstrips
 import keyframes
 import packing
 import svg
-from jobs import SOURCES, BrokenSource, Job
+from jobs import SCALES, SOURCES, BrokenSource, Job, set_of
 
 HEROES = SOURCES / "heroes"
 RIG = HEROES / "rig.toml"
@@ -33,7 +34,8 @@ class Part:
     name: str
     bone: str
     opacity: float
-    picture: Image.Image
+    # By the set's scale, the part drawn at that many times the costume's density.
+    pictures: dict[int, Image.Image]
     middle: tuple[float, float]
 
 
@@ -48,7 +50,8 @@ def _marked(element, shapes, ancestors=()):
 
 
 def _cut_out(document, chain, density):
-    """Draws the last element of `chain` alone, with all that it inherits, and crops it."""
+    """Draws the last element of `chain` alone, with all that it inherits, and crops it. Each sharper
+    set then draws just that crop, so that its picture is exactly its scale times as large."""
     *ancestors, element = chain
     alone = parent = ElementTree.Element(document.tag, document.attrib)
     ElementTree.SubElement(alone, _DEFS).extend(document)
@@ -66,8 +69,16 @@ def _cut_out(document, chain, density):
     left, top = map(float, document.get("viewBox").split()[:2])
     middle = (left + (box[0] + box[2]) / 2 / density, -top - (box[1] + box[3]) / 2 / density)
     # A clear pixel all round keeps the edge smooth when the part is turned.
-    picture = picture.crop((box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1))
-    return Part(name, element.get("data-bone", name), float(element.get("opacity", 1)), picture, middle)
+    crop = (box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1)
+    pictures = {1: picture.crop(crop)}
+    width, height = crop[2] - crop[0], crop[3] - crop[1]
+    alone.set("viewBox", " ".join(map(str, (left + crop[0] / density, top + crop[1] / density,
+                                            width / density, height / density))))
+    for scale in SCALES[1:]:
+        alone.set("width", str(width * scale))
+        alone.set("height", str(height * scale))
+        pictures[scale] = svg.rasterise(alone)
+    return Part(name, element.get("data-bone", name), float(element.get("opacity", 1)), pictures, middle)
 
 
 def _parts(drawing, density):
@@ -110,7 +121,8 @@ def _offset(point, origin):
     return {"x": round(point[0] - origin[0], 2), "y": round(point[1] - origin[1], 2)}
 
 
-def _build(drawing, data, skeleton_file, atlas_file, picture_file):
+def _build(drawing, data, skeleton_file, *atlases):
+    """`atlases` are an atlas file and its picture for each set, in the order of SCALES."""
     rig, costume = (tomllib.loads(path.read_text()) for path in (RIG, data))
     density = costume.get("density", 2)
     parts = _parts(drawing, density)
@@ -123,15 +135,18 @@ def _build(drawing, data, skeleton_file, atlas_file, picture_file):
             bones.setdefault(part.bone, {"parent": "root", "at": [0, 0]})
     pivots = {"root": [0, 0]} | {name: bone["at"] for name, bone in bones.items()}
 
-    # Parts that look the same, such as legs and thrown effects, share one region.
+    # Parts that look the same, such as legs and thrown effects, share one region in every set.
     images, pictures = {}, {}
     for part in parts:
-        images[part.name] = next((name for name, known in pictures.items() if known == part.picture), part.name)
-        pictures.setdefault(images[part.name], part.picture)
-    sheet, regions = packing.pack(pictures)
-
-    sheet.save(picture_file)
-    atlas_file.write_text(json.dumps({"picture": picture_file.name, "density": density, "regions": regions}))
+        images[part.name] = next((name for name, known in pictures.items() if known[1] == part.pictures[1]),
+                                 part.name)
+        pictures.setdefault(images[part.name], part.pictures)
+    for scale, atlas_file, picture_file in zip(SCALES, atlases[::2], atlases[1::2]):
+        sheet, regions = packing.pack({name: drawn[scale] for name, drawn in pictures.items()},
+                                      packing.LARGEST * scale)
+        sheet.save(picture_file)
+        atlas_file.write_text(json.dumps({"picture": picture_file.name, "density": density * scale,
+                                          "regions": regions}))
     skeleton_file.write_text(json.dumps({
         "bones": [{"name": "root"}] + [
             {"name": name, "parent": bone["parent"], **_offset(bone["at"], pivots[bone["parent"]]),
@@ -148,7 +163,8 @@ def stages(out, work):
     for kind, name in enumerate(NAMES):
         drawing, data = HEROES / f"{name}.svg", HEROES / f"{name}.toml"
         inputs = [data, RIG, Path(keyframes.__file__), *svg.sources_of(drawing)]
-        outputs = [out / f"sheep{kind}.{suffix}" for suffix in ("json", "atlas", "png")]
+        outputs = [out / f"sheep{kind}.json"]
+        outputs += [set_of(out, scale) / f"sheep{kind}.{suffix}" for scale in SCALES for suffix in ("atlas", "png")]
         jobs.append(Job(inputs, outputs, _build, (drawing, data, *outputs)))
     yield jobs
 
