@@ -4,11 +4,17 @@
 #include "platform/scene/ProgressTimer.h"
 #include "platform/storage/Assets.h"
 #include "platform/text/Label.h"
+#include "stream/GameStreamScene.h"
 #include "support/Game.h"
 #include "support/TempFolder.h"
 
+#include <gmock/gmock.h>
+
 namespace flockbash {
 namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
 
 /// Shows one of every kind of asset.
 void useEverything(Game& game) {
@@ -51,6 +57,58 @@ INSTANTIATE_TEST_SUITE_P(, BrokenAsset,
                          testing::Values("txt_main.xml", "img_box.plist", "img_box.png", "star.png",
                                          "SpookyPeas.plist", "sheep10.json", "sheep10.atlas", "sheep10.png",
                                          "myfont1.ttf"));
+
+struct Damage {
+    const char* file;
+    /// Empty to delete the file; "->" and a name to put a link there.
+    std::string contents;
+    const char* line;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.file << " as \"" << damage.contents << '"';
+}
+
+class DamagedFile : public testing::TestWithParam<Damage> {};
+
+// The text font lends its letters to every other, and the STREAM screen draws dozens of frames of
+// img_game: neither may be followed by a line for each letter or frame that it would have given.
+TEST_P(DamagedFile, IsOneLineWithItsReason) {
+    const Damage& damage = GetParam();
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    std::filesystem::remove(assets / damage.file);
+    if (damage.contents.starts_with("->"))
+        std::filesystem::create_symlink(damage.contents.substr(2), assets / damage.file);
+    else if (!damage.contents.empty())
+        assets.write(damage.file, damage.contents);
+
+    testing::internal::CaptureStderr();
+    {
+        Game game({.assetFolder = assets.path()});
+        game.open<GameStreamScene>(PlayMode::Stream);
+        game.wait(1);
+        game.draw();
+        EXPECT_EQ(game.count({"missing"}), 1);
+        game.events.clear();
+    }
+    std::istringstream log(testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with("missing "))
+            lines.push_back(line);
+    }
+    EXPECT_THAT(lines, ElementsAre(StartsWith(damage.line)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedFile,
+    testing::Values(Damage{"myfont.ttf", "", "missing myfont.ttf: there is no such file"},
+                    Damage{"myfont.ttf", "->myfont.ttf", "missing myfont.ttf: it cannot be read: "},
+                    Damage{"myfont.ttf", "\x01\xff{<garbage", "missing myfont.ttf: it is not a font"},
+                    Damage{"img_game.plist", "", "missing img_game.plist: it cannot be opened"},
+                    Damage{"img_game.plist", "<plist><dict/></plist>",
+                           "missing img_game.plist: it lists no frames"}));
 
 TEST(MissingNames, AreReported) {
     Game game;

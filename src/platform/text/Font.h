@@ -18,6 +18,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    /// False for a file that was reported as missing or broken.
+    bool isReadable() const { return face_ != nullptr; }
     bool has(char32_t letter) const;
     /// How far the pen moves on, as a share of the font size.
     float advance(char32_t letter);

@@ -33,7 +33,9 @@ Letter lookUp(char32_t code, Font& font, int size) {
         return {code};
     Font* lender = font.has(code) ? &font : &fontCache().get({});
     if (!lender->has(code)) {
-        reportMissing(formatted("U+%04X", static_cast<unsigned>(code)), "no font has this letter");
+        // Behind a broken font, the letter is only one more sign of what has been reported.
+        if (font.isReadable() && lender->isReadable())
+            reportMissing(formatted("U+%04X", static_cast<unsigned>(code)), "no font has this letter");
         return {code};
     }
     return {code, code == ' ' ? nullptr : lender, lender->advance(code) * static_cast<float>(size)};
