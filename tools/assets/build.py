@@ -10,7 +10,8 @@ import jobs
 
 # Each of these modules has `stages(out, work)`: it yields lists of jobs, and a list may use what
 # the lists before it made. One with something to show also has `contact_sheets(out, work, folder)`.
-KINDS = ["heroes", "pictures", "sound", "wording"]
+# Those with the longest jobs come first, so that those start first.
+KINDS = ["heroes", "sound", "pictures", "wording"]
 
 
 def main():
