@@ -29,8 +29,9 @@ Texture::Texture(int width, int height)
                   SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
               false) {}
 
-Texture::Texture(SdlHandle<SDL_Surface> picture, bool isOpaque)
-    : width_(picture->w), height_(picture->h), isOpaque_(isOpaque), picture_(std::move(picture)) {}
+Texture::Texture(SdlHandle<SDL_Surface> picture, bool isOpaque, float density)
+    : width_(picture->w), height_(picture->h), density_(density), isOpaque_(isOpaque),
+      picture_(std::move(picture)) {}
 
 void Texture::write(SDL_Renderer* renderer, int x, int y, int width, std::span<const Color> pixels) {
     const SDL_Rect area{x, y, width, static_cast<int>(pixels.size()) / width};

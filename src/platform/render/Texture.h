@@ -9,8 +9,8 @@
 
 namespace flockbash {
 
-/// A picture, top row first. It moves to the graphics driver, with its alpha premultiplied, when it is
-/// first drawn; so a game that draws nothing needs no driver.
+/// A picture, top row first, with so many pixels to a design point. It moves to the graphics driver, with
+/// its alpha premultiplied, when it is first drawn; so a game that draws nothing needs no driver.
 class Texture {
 public:
     /// A picture from the assets. One that is missing or broken is reported and comes back empty.
@@ -18,10 +18,13 @@ public:
 
     /// A clear texture.
     Texture(int width, int height);
-    Texture(SdlHandle<SDL_Surface> picture, bool isOpaque);
+    Texture(SdlHandle<SDL_Surface> picture, bool isOpaque, float density = 1);
 
+    /// In pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// Pixels a design point.
+    float density() const { return density_; }
     bool isOpaque() const { return isOpaque_; }
 
     /// Overwrites the rows of `width` premultiplied pixels whose top left corner is (x, y).
@@ -31,6 +34,7 @@ public:
 private:
     int width_;
     int height_;
+    float density_;
     bool isOpaque_;
     SdlHandle<SDL_Surface> picture_;
     SdlHandle<SDL_Texture> handle_;

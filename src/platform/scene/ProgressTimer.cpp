@@ -39,14 +39,17 @@ void ProgressTimer::draw(Canvas& canvas, const Transform& toScreen, Color color)
         return;
     }
     const Rect span{{spanStart() * width(), 0}, {percentage_ / 100 * width(), height()}};
+    const float density = frame()->density();
     canvas.drawBox({frame()->texture.get(), color}, toScreen, span,
-                   {frame()->region.origin + span.origin, span.size});
+                   {frame()->region.origin + span.origin * density,
+                    {span.size.width * density, span.size.height * density}});
 }
 
 void ProgressTimer::drawWedge(Canvas& canvas, const Transform& toScreen, Color color) const {
     const auto corner = [&](Vec2 unit) {
         const Vec2 point{(shape_ == Shape::Clockwise ? unit.x : 1 - unit.x) * width(), unit.y * height()};
-        return Canvas::Corner{toScreen * point, frame()->region.origin + Vec2{point.x, height() - point.y}};
+        return Canvas::Corner{toScreen * point, frame()->region.origin +
+                                                    Vec2{point.x, height() - point.y} * frame()->density()};
     };
     const auto rim = [&](int eighths) {
         return corner(rimAt(std::min(static_cast<float>(eighths) / 8, percentage_ / 100)));

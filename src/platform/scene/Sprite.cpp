@@ -18,7 +18,7 @@ Sprite::Sprite(Ref<const SpriteFrame> frame) {
 
 void Sprite::setFrame(Ref<const SpriteFrame> frame) {
     frame_ = std::move(frame);
-    setSize(frame_ ? frame_->region.size : Size{});
+    setSize(frame_ ? frame_->size() : Size{});
 }
 
 void Sprite::setFrame(std::string_view name) { setFrame(frameCache().get(name)); }
@@ -44,9 +44,12 @@ void NineSlice::draw(Canvas& canvas, const Transform& toScreen, Color color) con
     const Rect& region = frame()->region;
     if (region.isEmpty())
         return;
+    // In pixels of the picture; the corners keep its size in points.
     const Vec2 third{region.size.width / 3, region.size.height / 3};
+    const Vec2 cornerSize = third / frame()->density();
     // In a box too small for its corners they shrink together, keeping their shape.
-    const Vec2 corner = third * std::min({1.0f, width() / (2 * third.x), height() / (2 * third.y)});
+    const Vec2 corner =
+        cornerSize * std::min({1.0f, width() / (2 * cornerSize.x), height() / (2 * cornerSize.y)});
     const std::array xs{0.0f, corner.x, width() - corner.x, width()};
     const std::array ys{height(), height() - corner.y, corner.y, 0.0f};
 
