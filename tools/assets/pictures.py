@@ -53,7 +53,6 @@ def _sheets(work):
 
 
 def stages(out, work):
-    borrowed = {}
     drawings, packings = [], []
     for scale in SCALES:
         # By source, where it goes and at how many pixels a point.
@@ -64,10 +63,8 @@ def stages(out, work):
             sheet = [set_of(out, scale) / f"{folder.name}.{suffix}" for suffix in ("png", "plist")]
             largest = packing.LARGEST * scale
             packings.append(Job([folder, *frames.values()], sheet, _pack, (list(frames.values()), *sheet, largest)))
-        for source, (target, density) in targets.items():
-            if source not in borrowed:
-                borrowed[source] = svg.sources_of(source)
-            drawings.append(Job(borrowed[source], [target], _draw, (source, target, density)))
+        drawings += [Job(svg.sources_of(source), [target], _draw, (source, target, density))
+                     for source, (target, density) in targets.items()]
     densities = set_of(out, SCALES[-1]) / "densities.json"
     yield [*drawings, Job([Path(__file__)], [densities], _write_densities, (densities,))]
     yield packings
