@@ -15,19 +15,30 @@ const Shades& shadesOf(SheepColor color) {
         {{215, 13, 248}, {105, 6, 123}, {205, 3, 238}, {0.84f, 0.05f, 0.97f, 1}},
         {color::white, color::black, color::black, {1, 1, 1, 1}},
     }};
-    return shades.at(static_cast<std::size_t>(indexOf(isSortable(color) ? color : SheepColor::White)));
+    const bool isDealt = isSortable(color) && indexOf(color) < colorCount;
+    return shades[static_cast<std::size_t>(indexOf(isDealt ? color : SheepColor::White))];
 }
 
 void convertSheepColor(Node& sprite, SheepColor color) {
-    if (color == SheepColor::Bubble)
-        return;
-    if (color == SheepColor::Damage) {
-        sprite.setTint(color::grey);
+    Color number = color::black;
+    switch (color) {
+    case SheepColor::Damage: sprite.setTint(color::grey); return;
+    case SheepColor::Bomb: sprite.setTint(color::black); break;
+    case SheepColor::Red:
+    case SheepColor::Green:
+    case SheepColor::Blue:
+    case SheepColor::Yellow:
+    case SheepColor::Purple:
+    case SheepColor::White:
+        sprite.setTint(shadesOf(color).wool);
+        number = shadesOf(color).number;
+        break;
+    default:
+        // A hero bubble keeps its own look, and a value that is no colour changes nothing.
         return;
     }
-    sprite.setTint(color == SheepColor::Bomb ? color::black : shadesOf(color).wool);
     if (auto* label = sprite.childByName<Label>("number"))
-        label->setTextColor(shadesOf(color).number);
+        label->setTextColor(number);
 }
 
 } // namespace flockbash

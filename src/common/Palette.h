@@ -27,7 +27,8 @@ struct Shades {
 /// Anything but the five dealt colours has White's shades.
 const Shades& shadesOf(SheepColor color);
 
-/// Tints a sheep's picture, and its label "number" if it has one. A hero bubble is left as it is.
+/// Tints a sheep's picture, and its label "number" if it has one. A hero bubble, or a value that is no
+/// colour, is left as it is.
 void convertSheepColor(Node& sprite, SheepColor color);
 
 /// The interface colours that several screens share.
