@@ -23,10 +23,18 @@ void SlotButton::showNumber(int number) {
     sheep->label->setText(number == 0 ? "??" : std::to_string(number));
 }
 
-void SlotButton::popSheep(float scale) {
-    sheep->stopAllActions();
-    sheep->setScale(0);
-    sheep->runAction(scaleTo(0.5f, scale, Ease::ElasticOut));
+namespace {
+
+void springUp(Node& node, float scale) {
+    node.stopAllActions();
+    node.setScale(0);
+    node.runAction(scaleTo(0.5f, scale, Ease::ElasticOut));
 }
+
+} // namespace
+
+void SlotButton::popSheep(float scale) { springUp(*sheep, scale); }
+
+void SlotButton::popHolder(float scale) { springUp(*slotSprite, scale); }
 
 } // namespace flockbash

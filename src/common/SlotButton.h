@@ -22,6 +22,8 @@ public:
     void showNumber(int number);
     /// The sheep springs up from nothing to `scale`.
     void popSheep(float scale);
+    /// The holder springs up from nothing to `scale`, and the sheep inside keeps its own.
+    void popHolder(float scale);
 
     /// The scale for a sheep that joins `filed` others: the fuller the slot, the larger.
     static constexpr float sheepScale(int filed) {

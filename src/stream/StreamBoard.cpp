@@ -111,7 +111,7 @@ stream::Row StreamBoard::row() const {
 void StreamBoard::landBox(int slot, int value, SheepColor color) {
     slots[slot]->showSheep(color);
     slots[slot]->showNumber(value);
-    slots[slot]->popSheep(0.8f);
+    slots[slot]->popHolder(0.8f);
 
     const stream::Row numbers = stream::withBox(row(), slot, value);
     for (StreamSlot* each : slots)

@@ -178,6 +178,22 @@ TEST(StreamPlay, EachSidePlacesOneBoxADealAndWaitsForTheOther) {
     EXPECT_EQ(game.heard("snd_click.mp3"), 2) << "that slot is taken";
 }
 
+TEST(StreamPlay, PlacedSheepSpringUpToFourFifthsOfASlotsPicture) {
+    StreamGame game;
+    game.start();
+    game.waitForBox();
+    game.tapSlot(Bottom, 4);
+    game.tapSlot(Top, 7);
+    game.wait(1.1);
+    for (const auto& [half, slot] : {std::pair{Bottom, 4}, {Top, 7}}) {
+        // The holder grows to 0.8 about a picture drawn at 0.6 inside it.
+        const SheepPicture& sheep = *game.board(half).slots[slot]->sheep;
+        const Rect box = sheep.screenBox();
+        EXPECT_NEAR(box.size.width, 0.48f * sheep.width(), 0.5f) << "slot " << slot;
+        EXPECT_NEAR(box.size.height, 0.48f * sheep.height(), 0.5f) << "slot " << slot;
+    }
+}
+
 TEST(StreamPlay, MeterCountsUpWithTheGaugeAndTapsChangeNothing) {
     StreamGame game;
     game.start();
