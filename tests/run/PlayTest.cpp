@@ -1,4 +1,5 @@
 #include "RunGame.h"
+#include "common/SlotButton.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,14 @@ std::vector<Sheep*> dealFirstWave(RunGame& game, const std::array<int, 5>& numbe
     for (std::size_t index = 0; index < numbers.size(); ++index)
         flock.at(index)->number = numbers[index];
     return flock;
+}
+
+const SlotButton& slotFor(const Game& game, SheepColor color) {
+    for (const Node* node : game.visibleNodes()) {
+        if (const auto* slot = dynamic_cast<const SlotButton*>(node); slot && slot->tag() == indexOf(color))
+            return *slot;
+    }
+    throw std::runtime_error("no slot takes this colour");
 }
 
 /// The speed that the wave which has just ended adds, a second later.
@@ -47,6 +56,24 @@ TEST(RunPlay, ALowerNumberIsRefusedAndBlocksTapsUntilAWildOneFreesTheSlot) {
     EXPECT_TRUE(game.shows("PERFECT!"));
     EXPECT_NEAR(gainOfWave(game), 12, 0.6);
     EXPECT_EQ(game.state.comboCount, 5);
+}
+
+TEST(RunPlay, SheepInASlotSpringUpLargerTheMoreItHolds) {
+    RunGame game;
+    const auto flock = dealFirstWave(game, {1, 2, 3, 4, 5});
+    std::map<SheepColor, int> held;
+    for (const Sheep* sheep : std::span(flock).first(4)) {
+        const SheepColor color = sheep->color;
+        game.expert.touch(*sheep);
+        game.wait(0.55);
+        // The picture springs up inside a holder that keeps its size: 0.55 for the first sheep, 0.03 more for
+        // each.
+        const SheepPicture& picture = *slotFor(game, color).sheep;
+        const float share = 0.55f + 0.03f * static_cast<float>(held[color]++);
+        EXPECT_NEAR(picture.screenBox().size.width, share * picture.width(), 0.5f) << held[color];
+        EXPECT_NEAR(picture.screenBox().size.height, share * picture.height(), 0.5f) << held[color];
+    }
+    EXPECT_LT(held.size(), 4U) << "this seed must deal two sheep of one colour";
 }
 
 TEST(RunPlay, StrandedSheepFailTheWave) {
