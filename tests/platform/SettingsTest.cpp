@@ -3,17 +3,54 @@
 
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <random>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// The files that the store syncs while a test watches, by device and inode, in order.
+std::vector<std::pair<dev_t, ino_t>> syncs;
+bool isWatchingSyncs = false;
+
+} // namespace
+
+// Takes the place of the C library's, so that a test sees what is synced.
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (isWatchingSyncs && fstat(descriptor, &status) == 0)
+        syncs.emplace_back(status.st_dev, status.st_ino);
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 namespace flockbash {
 namespace {
 
+namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
+
+std::pair<dev_t, ino_t> identity(const fs::path& path) {
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return {status.st_dev, status.st_ino};
+}
+
+/// Containers nested `levels` deep.
+std::string nest(int levels) { return std::string(levels, '[') + std::string(levels, ']'); }
 
 struct SettingsFile : testing::Test {
     TempFolder folder;
@@ -45,12 +82,19 @@ TEST_F(SettingsFile, WrongTypesGiveTheDefaultAndUnknownKeysSurvive) {
     EXPECT_EQ(Settings(file).flushed("later"), R"({"x":[1]})");
 }
 
-TEST_F(SettingsFile, AnUnreadableFileIsKeptAside) {
-    for (const std::string contents : {"", R"({"gold": 50)", "\xff\xfe garbage", "[1, 2]"}) {
+TEST_F(SettingsFile, AnUnreadableFileIsKeptAsideAndTheLineSaysWhy) {
+    const std::pair<std::string, const char*> files[] = {
+        {"", "empty"},
+        {R"({"gold": 50)", "line 1, column 12"},
+        {"\xff\xfe garbage", "parse error"},
+        {"[1, 2]", "not a JSON object"},
+        {R"({"gold": 50, "later": )" + nest(64) + "}", "nested more than 64 deep"},
+    };
+    for (const auto& [contents, reason] : files) {
         folder.write("settings.json", contents);
         CaptureStderr();
         EXPECT_EQ(Settings(file).getInt("gold"), 0);
-        EXPECT_THAT(GetCapturedStderr(), HasSubstr(file));
+        EXPECT_THAT(GetCapturedStderr(), AllOf(HasSubstr(file), HasSubstr(reason)));
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     EXPECT_EQ(folder.read("settings.json.unreadable-2"), R"({"gold": 50)");
@@ -90,6 +134,222 @@ TEST_F(SettingsFile, KilledWhileFlushingItHoldsTheOldValuesOrTheNew) {
         ASSERT_FALSE(std::filesystem::exists(folder / "settings.json.unreadable"));
     }
 }
+
+TEST_F(SettingsFile, ASaveSyncsTheNewFileAndThenItsFolder) {
+    fs::create_directory(folder / "real");
+    fs::create_symlink("real/settings.json", folder / "linked.json");
+    const std::pair<fs::path, fs::path> saves[] = {{file, folder.path()},
+                                                   {folder / "linked.json", folder / "real"}};
+    for (const auto& [path, home] : saves) {
+        Settings store(path);
+        store.setInt("gold", 1);
+        syncs.clear();
+        isWatchingSyncs = true;
+        store.flush();
+        isWatchingSyncs = false;
+        EXPECT_THAT(syncs, testing::ElementsAre(identity(path), identity(home))) << path;
+    }
+}
+
+/// Gives up, on the calling thread alone, root's right to read and search any file, so that the
+/// files' modes hold as they do for a player. A player has no such right to give up.
+bool obeyFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+struct OpenedStore {
+    std::optional<Settings> store;
+    bool hasOpenedPipe = false;
+};
+
+/// The store, opened as a player would open it: on a thread that obeys the files' modes. When a pipe
+/// stands in the file's place, this thread answers whoever opens it to read, so that a store that
+/// does cannot hang the test.
+OpenedStore openAsPlayer(const fs::path& file) {
+    OpenedStore opened;
+    std::atomic<bool> isOpen = false;
+    std::thread player([&] {
+        obeyFileModes();
+        opened.store.emplace(file);
+        isOpen = true;
+    });
+    for (const bool isPipe = fs::is_fifo(file); isPipe && !isOpen; std::this_thread::yield()) {
+        if (const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+            opened.hasOpenedPipe = true;
+            close(writer);
+        }
+    }
+    player.join();
+    return opened;
+}
+
+/// Whether a file of mode 000 is unreadable here, as it is for a player.
+bool canHideFiles() {
+    const TempFolder folder;
+    folder.write("hidden", "");
+    fs::permissions(folder / "hidden", fs::perms::none);
+    bool isHidden = false;
+    std::thread([&] {
+        isHidden = obeyFileModes() && open((folder / "hidden").c_str(), O_RDONLY) < 0;
+    }).join();
+    return isHidden;
+}
+
+/// An unknown key's value, written compactly, as wide and as deep as a settings file may hold.
+const std::string later = [] {
+    std::string wide = "[0]";
+    for (int copy = 1; copy < 1000; ++copy)
+        wide += ",[0]";
+    return R"({"deep":)" + nest(62) + R"(,"wide":[)" + wide + "]}";
+}();
+const std::string swollen = R"({"gold": 7, "haveItem1": true, "later": )" + later + "}";
+
+/// Valid values, beside a value nested a hundred thousand deep: 200 KB.
+const std::string deep = R"({"gold": 7, "haveItem1": true, "later": )" + nest(100'000) + "}";
+
+/// Something that a player's disk can hold in the settings file's place, beside valid values.
+struct Hostile {
+    const char* name;
+    void (*make)(const TempFolder& folder);
+    /// Whether the store reads the valid values, rather than setting the whole aside.
+    bool isRead;
+    /// What the one line that the store says tells, or null when all is well and it says nothing.
+    const char* line;
+    /// Checks what is left in the folder after a save.
+    void (*check)(const TempFolder& folder) = [](const TempFolder&) {};
+    void (*save)(Settings& store) = [](Settings& store) { store.flush(); };
+    bool isSaved = true;
+};
+
+void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
+
+const Hostile hostileFiles[] = {
+    {.name = "deep",
+     .make = [](const TempFolder& folder) { folder.write("settings.json", deep); },
+     .isRead = false,
+     .line = "nested more than 64 deep",
+     .check = [](const TempFolder& folder) { EXPECT_EQ(folder.read("settings.json.unreadable"), deep); }},
+    {.name = "swelling",
+     .make = [](const TempFolder& folder) { folder.write("settings.json", swollen); },
+     .isRead = true,
+     .line = nullptr,
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_LE(fs::file_size(folder / "settings.json"), swollen.size() + 64);
+             EXPECT_EQ(Settings(folder / "settings.json").flushed("later"), later);
+         }},
+    {.name = "pipe",
+     .make = [](const TempFolder& folder) { mkfifo((folder / "settings.json").c_str(), 0644); },
+     .isRead = false,
+     .line = "a named pipe",
+     .check =
+         [](const TempFolder& folder) { EXPECT_TRUE(fs::is_fifo(folder / "settings.json.unreadable")); }},
+    {.name = "link",
+     .make =
+         [](const TempFolder& folder) {
+             fs::create_directory(folder / "real");
+             folder.write("real/settings.json", R"({"gold": 7, "haveItem1": true})");
+             fs::create_symlink("real/settings.json", folder / "settings.json");
+         },
+     .isRead = true,
+     .line = nullptr,
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_TRUE(fs::is_symlink(folder / "settings.json"));
+             EXPECT_THAT(folder.read("real/settings.json"), HasSubstr(R"("isEffect": false)"));
+             EXPECT_FALSE(fs::exists(folder / "real/settings.json.new"));
+         }},
+    {.name = "directory",
+     .make =
+         [](const TempFolder& folder) {
+             fs::create_directory(folder / "settings.json");
+             folder.write("settings.json/inside", "");
+         },
+     .isRead = false,
+     .line = "a directory",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_TRUE(fs::exists(folder / "settings.json.unreadable/inside"));
+         }},
+    {.name = "unreadable",
+     .make =
+         [](const TempFolder& folder) {
+             folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
+             fs::permissions(folder / "settings.json", fs::perms::none);
+         },
+     .isRead = false,
+     .line = "Permission denied",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(fs::status(folder / "settings.json.unreadable").permissions(), fs::perms::none);
+         }},
+    {.name = "short_write",
+     .make =
+         [](const TempFolder& folder) {
+             // Long enough that a save falls short of the limit below.
+             folder.write("settings.json",
+                          R"({"gold": 7, "haveItem1": true, "later": ")" + std::string(8000, 'x') + "\"}");
+         },
+     .isRead = true,
+     .line = "only 4096 of ",
+     .save =
+         [](Settings& store) {
+             // A limit on the size of files stands for a full disk: a write past it falls short, and the
+             // next fails.
+             rlimit whole{};
+             getrlimit(RLIMIT_FSIZE, &whole);
+             const rlimit limited{.rlim_cur = 4096, .rlim_max = whole.rlim_max};
+             const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+             setrlimit(RLIMIT_FSIZE, &limited);
+             store.flush();
+             setrlimit(RLIMIT_FSIZE, &whole);
+             std::signal(SIGXFSZ, handler);
+         },
+     .isSaved = false},
+};
+
+class HostileFile : public SettingsFile, public testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
+    const Hostile& hostile = GetParam();
+    // Root can read a file of mode 000 unless it gives up that right, and may not be allowed to.
+    if (hostile.name == std::string_view("unreadable") && !canHideFiles())
+        GTEST_SKIP() << "every file is readable here";
+    hostile.make(folder);
+
+    CaptureStderr();
+    OpenedStore opened = openAsPlayer(file);
+    Settings& store = *opened.store;
+    EXPECT_FALSE(opened.hasOpenedPipe);
+    EXPECT_EQ(store.getInt("gold"), hostile.isRead ? 7 : 0);
+    EXPECT_EQ(store.getBool("haveItem1"), hostile.isRead);
+    store.setBool("isEffect", false);
+    hostile.save(store);
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), hostile.line ? 1 : 0) << said;
+    if (hostile.line) {
+        EXPECT_THAT(said, AllOf(HasSubstr(file), HasSubstr(hostile.line)));
+    }
+    EXPECT_FALSE(store.getBool("isEffect", true));
+
+    // Whatever was set aside stays aside: the next start is a quiet one.
+    CaptureStderr();
+    const Settings next(file);
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(next.getInt("gold"), hostile.isRead ? 7 : 0);
+    EXPECT_EQ(next.getBool("haveItem1"), hostile.isRead);
+    EXPECT_EQ(next.getBool("isEffect", true), !hostile.isSaved);
+    EXPECT_FALSE(fs::exists(folder / "settings.json.new"));
+    hostile.check(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileFile, testing::ValuesIn(hostileFiles),
+                         [](const auto& hostile) { return std::string(hostile.param.name); });
 
 } // namespace
 } // namespace flockbash

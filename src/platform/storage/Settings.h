@@ -13,7 +13,9 @@ class Settings {
 public:
     /// A store in memory only.
     Settings() = default;
-    /// A store in a JSON file. One that cannot be read is kept aside under another name.
+    /// A store in a JSON file, or in the file that a link leads to. Anything in its place that cannot be
+    /// read, or is nested deeper than any settings need, is kept aside under another name, and one line
+    /// on stderr says why.
     explicit Settings(std::filesystem::path file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -28,10 +30,11 @@ public:
     std::optional<std::string> flushed(const std::string& key) const;
 
 private:
-    /// Values stay JSON text, so that those of unknown keys and types survive.
+    /// Values stay compact JSON text, so that those of unknown keys and types survive as they were read.
     using Values = std::map<std::string, std::string>;
 
-    bool write() const;
+    /// Gives what went wrong, or nothing when the file holds the values.
+    std::optional<std::string> write() const;
 
     std::filesystem::path file_;
     Values values_;
