@@ -22,8 +22,9 @@ Settings openSettings() {
 
 } // namespace
 
-DesktopHost::DesktopHost(std::filesystem::path assetFolder)
-    : assetFolder_(std::move(assetFolder)), settings_(openSettings()), audio_(openMixer(assetFolder_)) {}
+DesktopHost::DesktopHost(std::filesystem::path assetFolder, PictureSet pictureSet)
+    : assetFolder_(std::move(assetFolder)), pictureSet_(pictureSet), settings_(openSettings()),
+      audio_(openMixer(assetFolder_)) {}
 
 Language DesktopHost::language() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

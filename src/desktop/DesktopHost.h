@@ -11,11 +11,12 @@ namespace flockbash {
 /// The game's host on a desktop. Host messages and analytics become log lines: nothing leaves the machine.
 class DesktopHost : public Host {
 public:
-    explicit DesktopHost(std::filesystem::path assetFolder);
+    DesktopHost(std::filesystem::path assetFolder, PictureSet pictureSet);
 
     bool hasQuit() const { return hasQuit_; }
 
     std::filesystem::path assetFolder() const override { return assetFolder_; }
+    PictureSet pictureSet() const override { return pictureSet_; }
     Language language() const override;
     Settings& settings() override { return settings_; }
     Audio& audio() override { return *audio_; }
@@ -30,6 +31,7 @@ public:
 
 private:
     std::filesystem::path assetFolder_;
+    PictureSet pictureSet_;
     Settings settings_;
     std::unique_ptr<Audio> audio_;
     bool hasQuit_ = false;

@@ -17,7 +17,9 @@ namespace {
 /// The game in a window: its input, its life cycle and its frame loop.
 class Desktop {
 public:
-    explicit Desktop(const std::filesystem::path& assets) : host_(assets) { game_->launch(); }
+    explicit Desktop(const std::filesystem::path& assets) : host_(assets, PictureSet::OneX) {
+        game_->launch();
+    }
 
     void run() {
         while (!host_.hasQuit()) {

@@ -21,10 +21,17 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& file) const { return path_ / file; }
 
-    /// Fills the folder with links to the files in `folder`. Writing one replaces just the link.
-    void mirror(const std::filesystem::path& folder) const {
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            std::filesystem::create_symlink(entry.path(), path_ / entry.path().filename());
+    /// Fills the folder with links to the files in `folder`, and its folders with theirs. Writing one
+    /// replaces just the link.
+    void mirror(const std::filesystem::path& folder, const std::filesystem::path& within = {}) const {
+        std::filesystem::create_directories(path_ / within);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::filesystem::path place = within / entry.path().filename();
+            if (entry.is_directory())
+                mirror(entry.path(), place);
+            else
+                std::filesystem::create_symlink(entry.path(), path_ / place);
+        }
     }
     void write(const std::string& file, const std::string& contents) const {
         std::filesystem::remove(path_ / file);

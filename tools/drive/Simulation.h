@@ -42,6 +42,7 @@ struct SimulationOptions {
     std::filesystem::path settingsFile{};
     /// Without one, the assets beside the program.
     std::filesystem::path assetFolder{};
+    PictureSet pictureSet = PictureSet::OneX;
     bool drawsEveryFrame = false;
 };
 
@@ -82,6 +83,7 @@ private:
     class Listener;
 
     std::filesystem::path assetFolder() const override { return options_.assetFolder; }
+    PictureSet pictureSet() const override { return options_.pictureSet; }
     Language language() const override { return options_.language; }
     Settings& settings() override { return settings_; }
     Audio& audio() override;

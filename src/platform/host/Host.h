@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Assets.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -23,6 +25,8 @@ public:
     virtual ~Host() = default;
 
     virtual std::filesystem::path assetFolder() const = 0;
+    /// Chosen before any picture is loaded, and kept.
+    virtual PictureSet pictureSet() const = 0;
     virtual Language language() const = 0;
     virtual Settings& settings() = 0;
     virtual Audio& audio() = 0;

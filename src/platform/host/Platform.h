@@ -28,6 +28,7 @@ public:
     int nodesMade = 0;
     std::array<unsigned short, 3> randomState{};
     std::set<std::string> reportedMissing;
+    TwoXIndex twoX;
     HostBridge hostBridge;
     TextureCache textures;
     FrameCache frames;

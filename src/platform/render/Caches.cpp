@@ -6,30 +6,49 @@
 
 namespace flockbash {
 
-Ref<const SpriteFrame> TextureCache::get(std::string_view file) {
-    if (const auto found = pictures_.find(file); found != pictures_.end())
+Ref<const SpriteFrame> TextureCache::get(std::string_view file) { return get(file, setHolding({file})); }
+
+Ref<const SpriteFrame> TextureCache::get(std::string_view file, PictureSet set) {
+    auto& pictures = pictures_[static_cast<std::size_t>(set)];
+    if (const auto found = pictures.find(file); found != pictures.end())
         return found->second;
     const std::string name(file);
-    const Ref<Texture> texture = Texture::load(name);
-    return pictures_[name] = std::make_shared<SpriteFrame>(
+    const Ref<Texture> texture = Texture::load(name, set);
+    return pictures[name] = std::make_shared<SpriteFrame>(
                SpriteFrame{name, texture, {{}, {texture->width(), texture->height()}}});
+}
+
+bool TextureCache::contains(std::string_view file) const {
+    return std::ranges::any_of(pictures_, [&](const auto& pictures) { return pictures.contains(file); });
+}
+
+void TextureCache::remove(const std::string& file) {
+    for (auto& pictures : pictures_)
+        pictures.erase(file);
+}
+
+void TextureCache::clear() {
+    for (auto& pictures : pictures_)
+        pictures.clear();
 }
 
 void FrameCache::addSheet(const std::string& sheet) {
     if (sheets_.contains(sheet))
         return;
-    const std::optional<PropertyList> list = PropertyList::load(sheet + ".plist");
+    // A sheet's list and picture come from one set.
+    const PictureSet set = setHolding({sheet + ".plist", sheet + ".png"});
+    const std::optional<PropertyList> list = PropertyList::load(sheet + ".plist", set);
     if (!list) {
         brokenSheets_.insert(sheet);
         return;
     }
     const auto& frames = (*list)["frames"].entries;
     if (frames.empty()) {
-        reportMissing(sheet + ".plist", "it lists no frames");
+        reportMissing(placeInSet(sheet + ".plist", set), "it lists no frames");
         brokenSheets_.insert(sheet);
         return;
     }
-    const Ref<Texture> texture = textureCache().get(sheet + ".png")->texture;
+    const Ref<Texture> texture = textureCache().get(sheet + ".png", set)->texture;
     for (const auto& [name, place] : frames) {
         const Rect region{{place["x"].number(), place["y"].number()},
                           {place["width"].number(), place["height"].number()}};

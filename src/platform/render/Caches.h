@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteFrame.h"
 
+#include <array>
 #include <map>
 #include <set>
 #include <string_view>
@@ -14,17 +15,19 @@ namespace flockbash {
 template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
-/// Picture files, by file name.
+/// Picture files, by file name, of either set.
 class TextureCache {
 public:
-    /// The whole picture as a frame. Loads it if need be.
+    /// The whole picture as a frame, from the host's set if that has it. Loads it if need be.
     Ref<const SpriteFrame> get(std::string_view file);
-    bool contains(std::string_view file) const { return pictures_.contains(file); }
-    void remove(const std::string& file) { pictures_.erase(file); }
-    void clear() { pictures_.clear(); }
+    /// From that set: for the picture of a pair whose set has been chosen.
+    Ref<const SpriteFrame> get(std::string_view file, PictureSet set);
+    bool contains(std::string_view file) const;
+    void remove(const std::string& file);
+    void clear();
 
 private:
-    ByName<Ref<const SpriteFrame>> pictures_;
+    std::array<ByName<Ref<const SpriteFrame>>, 2> pictures_;
 };
 
 /// The frames of the loaded sprite sheets, by frame name.

@@ -1,7 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include "platform/storage/Assets.h"
-
 #include <SDL_image.h>
 
 namespace flockbash {
@@ -12,16 +10,16 @@ constexpr int pitchOf(int width) { return width * static_cast<int>(sizeof(Color)
 
 } // namespace
 
-Ref<Texture> Texture::load(const std::string& file) {
-    const SdlHandle<SDL_Surface> loaded(IMG_Load(assetPath(file).c_str()));
+Ref<Texture> Texture::load(const std::string& file, PictureSet set) {
+    const SdlHandle<SDL_Surface> loaded(IMG_Load(assetPath(file, set).c_str()));
     SdlHandle<SDL_Surface> picture(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
                                           : nullptr);
     if (!picture) {
-        reportMissing(file, SDL_GetError());
+        reportMissing(placeInSet(file, set), SDL_GetError());
         return std::make_shared<Texture>(0, 0);
     }
     const bool isOpaque = loaded->format->BytesPerPixel == 3;
-    return std::make_shared<Texture>(std::move(picture), isOpaque);
+    return std::make_shared<Texture>(std::move(picture), isOpaque, densityOf(file, set));
 }
 
 Texture::Texture(int width, int height)

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/render/Sdl.h"
+#include "platform/storage/Assets.h"
 
 #include <span>
 #include <string>
@@ -13,8 +14,8 @@ namespace flockbash {
 /// its alpha premultiplied, when it is first drawn; so a game that draws nothing needs no driver.
 class Texture {
 public:
-    /// A picture from the assets. One that is missing or broken is reported and comes back empty.
-    static Ref<Texture> load(const std::string& file);
+    /// A picture from a set of the assets. One that is missing or broken is reported and comes back empty.
+    static Ref<Texture> load(const std::string& file, PictureSet set = PictureSet::OneX);
 
     /// A clear texture.
     Texture(int width, int height);

@@ -24,8 +24,9 @@ struct Atlas {
     ByName<Rect> regions;
 };
 
-Atlas readAtlas(const json& source) {
-    Atlas atlas{textureCache().get(source.at("picture").get<std::string>())->texture, source.at("density")};
+Atlas readAtlas(const json& source, PictureSet set) {
+    Atlas atlas{textureCache().get(source.at("picture").get<std::string>(), set)->texture,
+                source.at("density")};
     for (const auto& [name, region] : source.at("regions").items()) {
         const auto [x, y, width, height] = region.get<std::array<float, 4>>();
         atlas.regions[name] = {{x, y}, {width, height}};
@@ -97,14 +98,30 @@ private:
 
 /// What `read` makes of a JSON asset; or none, with the file reported.
 template <class Read>
-auto load(const std::string& file, Read read) -> std::optional<decltype(read(json{}))> {
+auto load(const std::string& file, Read read, PictureSet set = PictureSet::OneX)
+    -> std::optional<decltype(read(json{}))> {
     try {
-        if (const std::optional<std::string> text = readAsset(file))
+        if (const std::optional<std::string> text = readAsset(file, set))
             return read(json::parse(*text));
     } catch (const std::exception& error) {
-        reportMissing(file, error.what());
+        reportMissing(placeInSet(file, set), error.what());
     }
     return std::nullopt;
+}
+
+/// An atlas and its picture come from one set. Only the atlas names its picture, so the 2x set's serves
+/// when that set has the picture too; otherwise, or if it is broken, the 1x one does.
+std::optional<Atlas> loadAtlas(const std::string& file) {
+    if (setHolding({file}) == PictureSet::TwoX) {
+        const auto readWhole = [](const json& source) -> std::optional<Atlas> {
+            if (setHolding({source.at("picture").get<std::string>()}) == PictureSet::OneX)
+                return std::nullopt;
+            return readAtlas(source, PictureSet::TwoX);
+        };
+        if (const auto atlas = load(file, readWhole, PictureSet::TwoX); atlas && *atlas)
+            return **atlas;
+    }
+    return load(file, [](const json& source) { return readAtlas(source, PictureSet::OneX); });
 }
 
 } // namespace
@@ -123,7 +140,7 @@ Ref<const SkeletonData> SkeletonCache::get(const std::string& skeletonFile, cons
     Ref<const SkeletonData>& cached = skeletons_[skeletonFile];
     if (!cached) {
         std::optional<SkeletonData> data;
-        if (const std::optional<Atlas> atlas = load(atlasFile, readAtlas))
+        if (const std::optional<Atlas> atlas = loadAtlas(atlasFile))
             data = load(skeletonFile, [&](const json& source) { return RigReader().read(source, *atlas); });
         auto loaded = std::make_shared<SkeletonData>(std::move(data).value_or(SkeletonData{}));
         loaded->file = skeletonFile;

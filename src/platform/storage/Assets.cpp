@@ -4,10 +4,44 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <sstream>
 
 namespace flockbash {
+
+namespace {
+
+constexpr float twoXDensity = 2;
+
+bool twoXHolds(std::string_view file) {
+    auto& holds = Platform::current().twoX.holds;
+    if (const auto found = holds.find(file); found != holds.end())
+        return found->second;
+    const std::string name(file);
+    const bool isThere = std::filesystem::exists(assetPath(name, PictureSet::TwoX));
+    if (!isThere)
+        reportMissing(placeInSet(name, PictureSet::TwoX), "it is not in the 2x set, so the 1x one stands in");
+    return holds[name] = isThere;
+}
+
+std::map<std::string, float, std::less<>> readDensities() {
+    std::map<std::string, float, std::less<>> densities;
+    const std::string file = "densities.json";
+    try {
+        if (const std::optional<std::string> text = readAsset(file, PictureSet::TwoX))
+            densities = nlohmann::json::parse(*text).get<decltype(densities)>();
+        if (std::ranges::any_of(densities, [](const auto& entry) { return !(entry.second > 0); }))
+            throw std::runtime_error("a density must be above 0");
+    } catch (const std::exception& error) {
+        reportMissing(placeInSet(file, PictureSet::TwoX), error.what());
+        densities.clear();
+    }
+    return densities;
+}
+
+} // namespace
 
 std::filesystem::path assetsBesideProgram() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
@@ -17,17 +51,42 @@ std::filesystem::path assetsBesideProgram() {
     return assets;
 }
 
-std::filesystem::path assetPath(const std::string& file) { return host().assetFolder() / file; }
+std::string placeInSet(const std::string& file, PictureSet set) {
+    return set == PictureSet::TwoX ? "2x/" + file : file;
+}
 
-std::optional<std::string> readAsset(const std::string& file) {
-    const std::ifstream stream(assetPath(file), std::ios::binary);
+std::filesystem::path assetPath(const std::string& file, PictureSet set) {
+    return host().assetFolder() / placeInSet(file, set);
+}
+
+std::optional<std::string> readAsset(const std::string& file, PictureSet set) {
+    const std::ifstream stream(assetPath(file, set), std::ios::binary);
     if (!stream) {
-        reportMissing(file, "it cannot be opened");
+        reportMissing(placeInSet(file, set), "it cannot be opened");
         return std::nullopt;
     }
     std::ostringstream contents;
     contents << stream.rdbuf();
     return std::move(contents).str();
+}
+
+PictureSet setHolding(std::initializer_list<std::string_view> files) {
+    if (host().pictureSet() == PictureSet::OneX)
+        return PictureSet::OneX;
+    bool holdsAll = true;
+    for (const std::string_view file : files)
+        holdsAll = twoXHolds(file) && holdsAll;
+    return holdsAll ? PictureSet::TwoX : PictureSet::OneX;
+}
+
+float densityOf(const std::string& picture, PictureSet set) {
+    if (set == PictureSet::OneX)
+        return 1;
+    auto& densities = Platform::current().twoX.densities;
+    if (!densities)
+        densities = readDensities();
+    const auto found = densities->find(picture);
+    return found == densities->end() ? twoXDensity : found->second;
 }
 
 void reportMissing(const std::string& name, const std::string& reason) {

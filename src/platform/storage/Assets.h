@@ -1,18 +1,44 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace flockbash {
+
+/// The pictures come in two sets, drawn from the same sources under the same names: the 1x set at one
+/// pixel a design point, in the assets folder itself, and the 2x set at two, in its folder "2x". The
+/// host picks one at start. Everything else (sound, fonts, texts, skeletons) exists only once.
+enum class PictureSet { OneX, TwoX };
 
 /// The folder "assets" beside the running program. Throws std::runtime_error if there is none.
 std::filesystem::path assetsBesideProgram();
 
-std::filesystem::path assetPath(const std::string& file);
+/// Where a file of a set lies, within the assets: "2x/NAME" for the 2x set.
+std::string placeInSet(const std::string& file, PictureSet set);
+std::filesystem::path assetPath(const std::string& file, PictureSet set = PictureSet::OneX);
 
 /// The whole file. One that cannot be read is reported.
-std::optional<std::string> readAsset(const std::string& file);
+std::optional<std::string> readAsset(const std::string& file, PictureSet set = PictureSet::OneX);
+
+/// The host's set, if it holds every one of `files`, which belong together (a sheet's list and
+/// picture); otherwise the 1x set. Each file missing from the 2x set is reported once. With the 1x set
+/// it looks for nothing.
+PictureSet setHolding(std::initializer_list<std::string_view> files);
+
+/// Pixels a design point of a picture of that set: 2 for the 2x set's, unless its densities.json says
+/// otherwise.
+float densityOf(const std::string& picture, PictureSet set);
+
+/// What has been found of the 2x set so far.
+struct TwoXIndex {
+    std::map<std::string, bool, std::less<>> holds;
+    /// From densities.json, read when first needed.
+    std::optional<std::map<std::string, float, std::less<>>> densities;
+};
 
 /// Tells the host, once for each name, that a file, frame, animation, glyph or text cannot be had.
 void reportMissing(const std::string& name, const std::string& reason);

@@ -20,15 +20,15 @@ PropertyList read(pugi::xml_node element) {
 
 } // namespace
 
-std::optional<PropertyList> PropertyList::load(const std::string& file) {
-    const std::optional<std::string> text = readAsset(file);
+std::optional<PropertyList> PropertyList::load(const std::string& file, PictureSet set) {
+    const std::optional<std::string> text = readAsset(file, set);
     if (!text)
         return std::nullopt;
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text->data(), text->size());
     const pugi::xml_node top = document.child("plist").child("dict");
     if (!result || !top) {
-        reportMissing(file, result ? "it is not a property list" : result.description());
+        reportMissing(placeInSet(file, set), result ? "it is not a property list" : result.description());
         return std::nullopt;
     }
     return read(top);

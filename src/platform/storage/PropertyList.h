@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/Assets.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ namespace flockbash {
 /// A value of an XML property list: a dictionary, or anything else as its text.
 struct PropertyList {
     /// The top dictionary of an asset. One that is missing or broken is reported.
-    static std::optional<PropertyList> load(const std::string& file);
+    static std::optional<PropertyList> load(const std::string& file, PictureSet set = PictureSet::OneX);
 
     /// An empty value when there is no such key.
     const PropertyList& operator[](const std::string& key) const;
