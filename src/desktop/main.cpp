@@ -17,7 +17,7 @@ namespace {
 /// The game in a window: its input, its life cycle and its frame loop.
 class Desktop {
 public:
-    explicit Desktop(const std::filesystem::path& assets) : host_(assets, PictureSet::OneX) {
+    explicit Desktop(const std::filesystem::path& assets) : host_(assets, window_->pictureSet()) {
         game_->launch();
     }
 

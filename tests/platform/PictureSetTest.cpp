@@ -85,13 +85,13 @@ Color stripeAt(Game& game, Vec2 point) {
 }
 
 TEST_F(PictureSets, EveryPictureIsAsLargeInPointsAndDrawnWhollyInEitherSet) {
-    for (const PictureSet set : {PictureSet::OneX, PictureSet::TwoX}) {
-        SCOPED_TRACE(set == PictureSet::OneX ? "1x" : "2x");
-        Game game({.assetFolder = assets.path(), .pictureSet = set});
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        Game game({.assetFolder = assets.path(), .scale = scale});
         Layer& stage = game.openBlank();
         frameCache().addSheet("tiles");
-        const Color left = set == PictureSet::OneX ? color::red : blue;
-        const Color right = set == PictureSet::OneX ? blue : color::red;
+        const Color left = scale == 1 ? color::red : blue;
+        const Color right = scale == 1 ? blue : color::red;
 
         for (Sprite* sprite : {stage.add(Sprite::fromFile("tile.png"), {.at = {100, 400}}),
                                stage.add(Sprite::fromFile("wide.png"), {.at = {100, 500}}),
@@ -123,7 +123,7 @@ TEST_F(PictureSets, EveryPictureIsAsLargeInPointsAndDrawnWhollyInEitherSet) {
 }
 
 TEST_F(PictureSets, WhatThe2xSetLacksComesFromThe1xSetWithOneLine) {
-    Game game({.assetFolder = assets.path(), .pictureSet = PictureSet::TwoX});
+    Game game({.assetFolder = assets.path(), .scale = 2});
     Layer& stage = game.openBlank();
     game.events.clear();
     for (int time = 0; time < 2; ++time) {

@@ -17,5 +17,40 @@ TEST(AWindow, DrawsOnASurfaceWithEightBitsOfEveryChannel) {
     }
 }
 
+TEST(AWindow, TakesThe2xPicturesWhenItHasMoreThanAQuarterMorePixelsThanPoints) {
+    struct Case {
+        Size largestWindow;
+        Size drawable;
+        PictureSet set;
+    };
+    for (const auto& [largestWindow, drawable, set] : {
+             Case{{614, 1024}, {614, 1024}, PictureSet::OneX},
+             Case{{1080, 1800}, {614, 1024}, PictureSet::TwoX},
+             // A display that counts in points, with twice as many pixels.
+             Case{{614, 1024}, {1228, 2048}, PictureSet::TwoX},
+             Case{{737, 1229}, {737, 1229}, PictureSet::OneX},
+             Case{{767.5f, 1280}, {614, 1024}, PictureSet::OneX},
+             Case{{768, 1281}, {614, 1024}, PictureSet::TwoX},
+             // A landscape monitor is as short as the screen area.
+             Case{{1920, 1032}, {614, 1024}, PictureSet::OneX},
+             Case{{3840, 2112}, {1228, 2048}, PictureSet::TwoX},
+         }) {
+        EXPECT_EQ(pictureSetFor(largestWindow, drawable), set)
+            << largestWindow.width << " x " << largestWindow.height << ", drawing on " << drawable.width
+            << " x " << drawable.height;
+    }
+}
+
+TEST(AWindow, OffScreenIsTheScreenAreaAtItsScaleWithThePicturesOfThatScale) {
+    for (const auto& [scale, width, set] : {std::tuple{1.0f, 614, PictureSet::OneX},
+                                            {1.25f, 767, PictureSet::OneX},
+                                            {1.5f, 921, PictureSet::TwoX},
+                                            {2.0f, 1228, PictureSet::TwoX}}) {
+        const std::unique_ptr<Window> window = Window::offScreen(scale);
+        EXPECT_EQ(window->size().width, width) << scale;
+        EXPECT_EQ(window->pictureSet(), set) << scale;
+    }
+}
+
 } // namespace
 } // namespace flockbash

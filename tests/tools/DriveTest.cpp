@@ -63,15 +63,20 @@ TEST(Drive, ABadCommandChangesNothing) {
         EXPECT_EQ(answer["time"], 0) << command;
     }
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--seed"}, {"--lang", "de"}, {"--set", "gold"}, {"--fast"}})
+         {std::vector<std::string>{"--seed"}, {"--lang", "de"}, {"--set", "gold"}, {"--fast"}, {"--scale"},
+          {"--scale", "0.9"}, {"--scale", "two"}, {"--scale", "nan"}, {"--scale", "inf"}})
         EXPECT_THROW(optionsOf(arguments), std::invalid_argument);
 }
 
-TEST(Drive, AShotIsAPngOfTheWholeScreen) {
+TEST(Drive, AShotIsAPngOfTheWholeScreenAtTheScale) {
     const TempFolder folder;
-    Game game;
-    answerTo(game, "shot " + (folder / "a shot.png").string());
-    EXPECT_EQ(folder.read("a shot.png").substr(12, 12), std::string("IHDR\0\0\x02\x66\0\0\x04\0", 12));
+    for (const auto& [scale, size] : {std::pair{"1", std::string("\0\0\x02\x66\0\0\x04\0", 8)},
+                                      {"1.5", std::string("\0\0\x03\x99\0\0\x06\0", 8)},
+                                      {"2", std::string("\0\0\x04\xcc\0\0\x08\0", 8)}}) {
+        Game game(optionsOf({"--scale", scale}));
+        answerTo(game, "shot " + (folder / "a shot.png").string());
+        EXPECT_EQ(folder.read("a shot.png").substr(12, 12), "IHDR" + size) << scale;
+    }
 }
 
 } // namespace

@@ -171,6 +171,10 @@ SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
             options.stored[key] = setting;
         } else if (option == "--draw") {
             options.drawsEveryFrame = true;
+        } else if (option == "--scale") {
+            options.scale = parse<float>(value());
+            if (!(options.scale >= 1))
+                throw std::invalid_argument("--scale takes a number of 1 or more");
         } else {
             throw std::invalid_argument("there is no option " + option);
         }

@@ -137,10 +137,15 @@ const SoundState& Simulation::sound() const { return listener_->state; }
 
 Window& Simulation::draw() {
     if (!window_)
-        window_ = Window::offScreen();
+        window_ = Window::offScreen(options_.scale);
     director().draw(window_->canvas());
     window_->waitUntilDrawn();
     return *window_;
+}
+
+PictureSet Simulation::pictureSet() const {
+    const Size pixels{screenSize.width * options_.scale, screenSize.height * options_.scale};
+    return pictureSetFor(pixels, pixels);
 }
 
 Audio& Simulation::audio() { return *listener_; }

@@ -42,7 +42,8 @@ struct SimulationOptions {
     std::filesystem::path settingsFile{};
     /// Without one, the assets beside the program.
     std::filesystem::path assetFolder{};
-    PictureSet pictureSet = PictureSet::OneX;
+    /// Draws as a display of that many pixels a point does, with the pictures that a window would pick there.
+    float scale = 1;
     bool drawsEveryFrame = false;
 };
 
@@ -83,7 +84,7 @@ private:
     class Listener;
 
     std::filesystem::path assetFolder() const override { return options_.assetFolder; }
-    PictureSet pictureSet() const override { return options_.pictureSet; }
+    PictureSet pictureSet() const override;
     Language language() const override { return options_.language; }
     Settings& settings() override { return settings_; }
     Audio& audio() override;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& error) {
         std::cerr << "flockbash-drive: " << error.what()
                   << "\nusage: flockbash-drive [--seed N] [--lang en|ko|ja] "
-                  << "[--settings FILE] [--set KEY=VALUE]... [--draw]\n";
+                  << "[--settings FILE] [--set KEY=VALUE]... [--draw] [--scale S]\n";
     } catch (const std::exception& error) {
         std::cerr << "flockbash-drive: " << error.what() << '\n';
     }
