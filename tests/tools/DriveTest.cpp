@@ -3,6 +3,7 @@
 #include "support/Game.h"
 #include "support/TempFolder.h"
 
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 namespace flockbash {
@@ -16,6 +17,71 @@ json answerTo(Simulation& game, const std::string& command) {
 
 SimulationOptions optionsOf(const std::vector<std::string>& arguments) {
     return parseDriveOptions(arguments);
+}
+
+/// A screen as the drive tool shows it: what `look` lists, and a shot.
+struct Seen {
+    std::string name;
+    json nodes;
+    std::filesystem::path shot;
+};
+
+/// Plays scripts in which "see NAME" looks at the screen and takes a shot of it.
+std::vector<Seen> play(const std::string& scale, const std::vector<std::vector<std::string>>& scripts,
+                       const TempFolder& folder) {
+    std::vector<Seen> seen;
+    for (const std::vector<std::string>& script : scripts) {
+        Game game(optionsOf(
+            {"--seed", "7", "--set", "isOpening=true", "--set", "isTutorial=true", "--scale", scale}));
+        for (const std::string& command : script) {
+            if (!command.starts_with("see ")) {
+                EXPECT_FALSE(answerTo(game, command).contains("error")) << command;
+                continue;
+            }
+            const std::string name = command.substr(4);
+            const std::filesystem::path shot = folder / (name + "@" + scale + ".png");
+            seen.push_back({name, answerTo(game, "look").at("nodes"), shot});
+            answerTo(game, "shot " + shot.string());
+        }
+    }
+    return seen;
+}
+
+using Picture = SdlHandle<SDL_Surface>;
+
+Picture loadShot(const std::filesystem::path& file) {
+    const Picture loaded(IMG_Load(file.c_str()));
+    return Picture(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+}
+
+/// The mean difference in each of red, green and blue between a shot and one `factor` times as large,
+/// shrunk to its size by averaging each square of pixels.
+std::array<double, 3> meanDifference(const SDL_Surface& small, const SDL_Surface& large, int factor) {
+    const auto at = [](const SDL_Surface& picture, int x, int y) {
+        return static_cast<const Color*>(picture.pixels)[y * picture.pitch / 4 + x];
+    };
+    std::array<double, 3> total{};
+    for (int y = 0; y < small.h; ++y) {
+        for (int x = 0; x < small.w; ++x) {
+            std::array<int, 3> sum{};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color pixel = at(large, factor * x + dx, factor * y + dy);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                }
+            }
+            const Color pixel = at(small, x, y);
+            const std::array<int, 3> own{pixel.r, pixel.g, pixel.b};
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                total[channel] +=
+                    std::abs(static_cast<double>(sum[channel]) / (factor * factor) - own[channel]);
+        }
+    }
+    for (double& channel : total)
+        channel /= small.w * small.h;
+    return total;
 }
 
 TEST(Drive, AnswersWithTheTimeTheSceneAndTheStore) {
@@ -62,9 +128,15 @@ TEST(Drive, ABadCommandChangesNothing) {
         EXPECT_TRUE(answer.contains("error")) << command;
         EXPECT_EQ(answer["time"], 0) << command;
     }
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--seed"}, {"--lang", "de"}, {"--set", "gold"}, {"--fast"}, {"--scale"},
-          {"--scale", "0.9"}, {"--scale", "two"}, {"--scale", "nan"}, {"--scale", "inf"}})
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--seed"},
+                                                      {"--lang", "de"},
+                                                      {"--set", "gold"},
+                                                      {"--fast"},
+                                                      {"--scale"},
+                                                      {"--scale", "0.9"},
+                                                      {"--scale", "two"},
+                                                      {"--scale", "nan"},
+                                                      {"--scale", "inf"}})
         EXPECT_THROW(optionsOf(arguments), std::invalid_argument);
 }
 
@@ -76,6 +148,42 @@ TEST(Drive, AShotIsAPngOfTheWholeScreenAtTheScale) {
         Game game(optionsOf({"--scale", scale}));
         answerTo(game, "shot " + (folder / "a shot.png").string());
         EXPECT_EQ(folder.read("a shot.png").substr(12, 12), "IHDR" + size) << scale;
+    }
+}
+
+TEST(Drive, AtScale2EveryScreenHasTheSameNodesAndShrinksToItsShotAt1) {
+    const std::vector<std::string> battle{"wait 5",        "see title",   "tap 307 512", "wait 3",
+                                          "see main menu", "tap 307 495", "wait 3",      "tap 600 10",
+                                          "wait 1",        "tap 307 170", "tap 307 854", "wait 6",
+                                          "tap 130 300",   "tap 200 250", "wait 0.3",    "see battle"};
+    std::vector<std::string> run{"wait 5", "tap 307 512", "wait 3"};
+    for (int swipe = 0; swipe < 2; ++swipe)
+        run.insert(run.end(), {"down 0 307 880", "move 0 257 880", "wait 0.02", "move 0 157 880", "wait 0.02",
+                               "move 0 107 880", "up 0 107 880", "wait 1.5"});
+    run.insert(run.end(), {"tap 307 495", "wait 3", "tap 600 10", "wait 1", "see run's heroes", "tap 307 78",
+                           "wait 5", "tap 100 300", "tap 300 300", "tap 500 300", "wait 2", "see run"});
+
+    const TempFolder folder;
+    const std::vector<Seen> at1 = play("1", {battle, run}, folder);
+    const std::vector<Seen> at2 = play("2", {battle, run}, folder);
+    ASSERT_EQ(at1.size(), 5u);
+    ASSERT_EQ(at2.size(), 5u);
+    for (std::size_t screen = 0; screen < at1.size(); ++screen) {
+        const std::string& name = at1[screen].name;
+        const json& nodes = at1[screen].nodes;
+        ASSERT_EQ(nodes.size(), at2[screen].nodes.size()) << name;
+        if (const auto differs = std::ranges::mismatch(nodes, at2[screen].nodes); differs.in1 != nodes.end())
+            ADD_FAILURE() << name << ": " << differs.in1->dump() << " at scale 1, " << differs.in2->dump()
+                          << " at scale 2";
+
+        const Picture small = loadShot(at1[screen].shot);
+        const Picture large = loadShot(at2[screen].shot);
+        ASSERT_TRUE(small && large) << name;
+        ASSERT_EQ(large->w, 2 * small->w) << name;
+        // Sharper outlines leave less than 2 in any channel on these screens; sprites drawn at twice their
+        // size leave 40 or more, and nine-slice corners at twice theirs 2 to 12.
+        for (const double difference : meanDifference(*small, *large, 2))
+            EXPECT_LT(difference, 3) << name;
     }
 }
 
