@@ -27,7 +27,7 @@ float pixelsPerPoint(Size window) {
     return std::min(window.width / screenSize.width, window.height / screenSize.height);
 }
 
-/// The largest window that the display holds, or none.
+/// The room that the display has for a window, title bar aside; none if it does not say.
 std::optional<Size> roomOnDisplay() {
     constexpr int titleBarRoom = 48;
     SDL_Rect usable;
@@ -75,12 +75,11 @@ Window::Window(const std::string& title, bool isOffScreen, float scale) : video_
         SDL_GL_SetAttribute(attribute, bits);
 
     const std::optional<Size> room = isOffScreen ? std::nullopt : roomOnDisplay();
-    if (!isOffScreen)
-        scale = std::min(1.0f, room ? pixelsPerPoint(*room) : 1);
+    const float shown = isOffScreen ? scale : std::min(1.0f, room ? pixelsPerPoint(*room) : 1);
     const Uint32 flags = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(screenSize.width * scale),
-                                   static_cast<int>(screenSize.height * scale), flags));
+                                   static_cast<int>(screenSize.width * shown),
+                                   static_cast<int>(screenSize.height * shown), flags));
     if (!window_)
         fail("cannot open a window");
     renderer_.reset(SDL_CreateRenderer(

@@ -23,6 +23,7 @@ public:
     /// The screen area at `scale` pixels a point. Needs no display.
     static std::unique_ptr<Window> offScreen(float scale = 1);
 
+    /// `scale` is that of an off-screen window.
     Window(const std::string& title, bool isOffScreen, float scale);
 
     Canvas& canvas() { return *canvas_; }

@@ -11,7 +11,7 @@ namespace flockbash {
 
 /// The pictures come in two sets, drawn from the same sources under the same names: the 1x set at one
 /// pixel a design point, in the assets folder itself, and the 2x set at two, in its folder "2x". The
-/// host picks one at start. Everything else (sound, fonts, texts, skeletons) exists only once.
+/// host picks one at start. Everything else (sound, fonts, texts, skeleton .json files) exists only once.
 enum class PictureSet { OneX, TwoX };
 
 /// The folder "assets" beside the running program. Throws std::runtime_error if there is none.
