@@ -50,8 +50,10 @@ void battleStep(benchmark::State& state) {
                       {"ratio", whole / physics}};
 }
 
+/// At the argument's pixels a point, with the pictures that such a display picks, against a yardstick drawn
+/// on the same window.
 void battleDraw(benchmark::State& state) {
-    Game game;
+    Game game({.scale = static_cast<float>(state.range(0))});
     fillAndFire(game, game.open<TestBattle>());
     DrawTimer timer(game);
     DrawTimer::Sample total;
@@ -68,7 +70,13 @@ void battleDraw(benchmark::State& state) {
 }
 
 BENCHMARK(battleStep)->UseManualTime()->Iterations(20 * framesOfFiring)->Unit(benchmark::kMicrosecond);
-BENCHMARK(battleDraw)->UseManualTime()->Iterations(framesOfFiring / 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(battleDraw)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(framesOfFiring / 6)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace flockbash

@@ -6,7 +6,8 @@ namespace flockbash {
 
 namespace {
 
-std::vector<SDL_Vertex> yardstickTriangles() {
+/// In the pixels of a window of `stretch` pixels a point, so that it covers what the screen covers.
+std::vector<SDL_Vertex> yardstickTriangles(Vec2 stretch) {
     std::vector<SDL_Vertex> vertices;
     std::mt19937 chance(1);
     const auto addQuads = [&](int count, Size size) {
@@ -14,9 +15,10 @@ std::vector<SDL_Vertex> yardstickTriangles() {
             const float x = std::uniform_real_distribution<float>(0, screenSize.width - size.width)(chance);
             const float y = std::uniform_real_distribution<float>(0, screenSize.height - size.height)(chance);
             for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}})
-                vertices.push_back({{x + corner.x * size.width, y + corner.y * size.height},
-                                    {255, 255, 255, 255},
-                                    {corner.x, corner.y}});
+                vertices.push_back(
+                    {{(x + corner.x * size.width) * stretch.x, (y + corner.y * size.height) * stretch.y},
+                     {255, 255, 255, 255},
+                     {corner.x, corner.y}});
         }
     };
     addQuads(2, screenSize);
@@ -25,9 +27,18 @@ std::vector<SDL_Vertex> yardstickTriangles() {
     return vertices;
 }
 
+Vec2 pixelsPerPoint(SDL_Renderer* renderer) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {static_cast<float>(width) / screenSize.width, static_cast<float>(height) / screenSize.height};
+}
+
 } // namespace
 
-DrawTimer::DrawTimer(Game& game) : game_(game), window_(game.draw()) {
+DrawTimer::DrawTimer(Game& game)
+    : game_(game), window_(game.draw()),
+      triangles_(yardstickTriangles(pixelsPerPoint(window_.canvas().renderer()))) {
     constexpr int side = 128;
     const std::vector<Color> pixels(side * side, {200, 150, 100, 180});
     picture_.reset(SDL_CreateTexture(window_.canvas().renderer(), SDL_PIXELFORMAT_RGBA32,
@@ -48,10 +59,9 @@ DrawTimer::Sample DrawTimer::sample(int tries) {
 }
 
 void DrawTimer::drawYardstick() {
-    static const std::vector<SDL_Vertex> triangles = yardstickTriangles();
     SDL_Renderer* renderer = window_.canvas().renderer();
     SDL_RenderClear(renderer);
-    SDL_RenderGeometry(renderer, picture_.get(), triangles.data(), static_cast<int>(triangles.size()),
+    SDL_RenderGeometry(renderer, picture_.get(), triangles_.data(), static_cast<int>(triangles_.size()),
                        nullptr, 0);
     window_.waitUntilDrawn();
 }

@@ -2,6 +2,8 @@
 
 #include "support/Game.h"
 
+#include <SDL_render.h>
+
 #include <chrono>
 
 namespace flockbash {
@@ -13,8 +15,8 @@ double millisecondsFor(std::invocable auto work) {
 }
 
 /// Times the drawing of a game's screen against a yardstick, drawn by turns with it so that both meet the
-/// same machine: one bare SDL_RenderGeometry call of two screen-sized quads, 60 sprites of 100 x 100 and
-/// 660 of 40 x 40.
+/// same machine and the same pixels: one bare SDL_RenderGeometry call of two screen-sized quads, 60 sprites
+/// of 100 x 100 points and 660 of 40 x 40, at the game's own scale.
 class DrawTimer {
 public:
     struct Sample {
@@ -35,6 +37,7 @@ private:
 
     Game& game_;
     Window& window_;
+    std::vector<SDL_Vertex> triangles_;
     SdlHandle<SDL_Texture> picture_;
 };
 

@@ -21,11 +21,19 @@ void reachTheMainMenu(Game& game) {
     game.waitForScene("MainScene");
 }
 
+/// A returning player at the argument's pixels a point.
+SimulationOptions veteranAt(benchmark::State& state) {
+    SimulationOptions options = veteran();
+    options.scale = static_cast<float>(state.range(0));
+    return options;
+}
+
 /// With the graphics driver's start-up, and with the main menu that a returning player's launch builds ahead.
 void startToFirstFrame(benchmark::State& state) {
+    const SimulationOptions options = veteranAt(state);
     for ([[maybe_unused]] auto launch : state) {
         std::optional<Game> game;
-        state.SetIterationTime(millisecondsFor([&] { game.emplace(veteran()).draw(); }) / 1000);
+        state.SetIterationTime(millisecondsFor([&] { game.emplace(options).draw(); }) / 1000);
     }
 }
 
@@ -113,15 +121,19 @@ double residentMegabytes(const std::string& field) {
     return kilobytes / 1024;
 }
 
-void memoryOverTrips(benchmark::State& state) {
-    Game game(veteran());
+/// After 5 trips and after the last. Each case wants a process of its own (see the Makefile), for the peak
+/// and what the graphics driver keeps are the process's.
+void memoryOverTrips(benchmark::State& state, bool isDrawn) {
+    SimulationOptions options = veteranAt(state);
+    options.drawsEveryFrame = isDrawn;
+    Game game(options);
     reachTheMainMenu(game);
     for (int trips = 0; [[maybe_unused]] auto trip : state) {
         for (const PlayMode mode : allModes)
             visitMode(game, mode, 30);
         game.events = {};
         game.events.shrink_to_fit();
-        if (++trips == 5 || trips == 50) {
+        if (++trips == 5 || trips == state.max_iterations) {
             const auto heap = mallinfo2();
             state.counters["heap_MB_" + std::to_string(trips)] =
                 static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -136,7 +148,7 @@ void timedByHand(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(times)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(startToFirstFrame)->Apply(timedByHand<5>);
+BENCHMARK(startToFirstFrame)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, stream, PlayMode::Stream, screens::stream)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, classic, PlayMode::Classic, screens::versus)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, hero, PlayMode::Hero, screens::versus)->Apply(timedByHand<5>);
@@ -149,7 +161,17 @@ BENCHMARK_CAPTURE(heaviestInMode, extra, PlayMode::Extra)->Apply(timedByHand<1>)
 BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(timedByHand<1>);
 BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(timedByHand<1>);
 BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(timedByHand<1>);
-BENCHMARK(memoryOverTrips)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryOverTrips, undrawn, false)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(memoryOverTrips, drawn, true)
+    ->ArgName("scale")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace flockbash
