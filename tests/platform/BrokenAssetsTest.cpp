@@ -103,12 +103,15 @@ TEST_P(DamagedFile, IsOneLineWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DamagedFile,
-    testing::Values(Damage{"myfont.ttf", "", "missing myfont.ttf: there is no such file"},
-                    Damage{"myfont.ttf", "->myfont.ttf", "missing myfont.ttf: it cannot be read: "},
-                    Damage{"myfont.ttf", "\x01\xff{<garbage", "missing myfont.ttf: it is not a font"},
-                    Damage{"img_game.plist", "", "missing img_game.plist: it cannot be opened"},
-                    Damage{"img_game.plist", "<plist><dict/></plist>",
-                           "missing img_game.plist: it lists no frames"}));
+    testing::Values(
+        Damage{"myfont.ttf", "", "missing myfont.ttf: there is no such file"},
+        Damage{"myfont.ttf", "->myfont.ttf", "missing myfont.ttf: it cannot be read: "},
+        Damage{"myfont.ttf", "\x01\xff{<garbage", "missing myfont.ttf: it is not a font"},
+        Damage{"img_game.plist", "", "missing img_game.plist: there is no such file"},
+        Damage{"img_game.plist", "->img_game.plist", "missing img_game.plist: it cannot be read: "},
+        Damage{"img_game.png", "", "missing img_game.png: there is no such file"},
+        Damage{"img_game.png", "\x01\xff{<garbage", "missing img_game.png: it is not a picture"},
+        Damage{"img_game.plist", "<plist><dict/></plist>", "missing img_game.plist: it lists no frames"}));
 
 TEST(MissingNames, AreReported) {
     Game game;

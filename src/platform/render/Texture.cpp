@@ -11,11 +11,16 @@ constexpr int pitchOf(int width) { return width * static_cast<int>(sizeof(Color)
 } // namespace
 
 Ref<Texture> Texture::load(const std::string& file, PictureSet set) {
-    const SdlHandle<SDL_Surface> loaded(IMG_Load(assetPath(file, set).c_str()));
+    const std::filesystem::path path = assetPath(file, set);
+    if (const std::optional<std::string> reason = whyUnreadable(path)) {
+        reportMissing(placeInSet(file, set), *reason);
+        return std::make_shared<Texture>(0, 0);
+    }
+    const SdlHandle<SDL_Surface> loaded(IMG_Load(path.c_str()));
     SdlHandle<SDL_Surface> picture(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
                                           : nullptr);
     if (!picture) {
-        reportMissing(placeInSet(file, set), SDL_GetError());
+        reportMissing(placeInSet(file, set), std::string("it is not a picture: ") + SDL_GetError());
         return std::make_shared<Texture>(0, 0);
     }
     const bool isOpaque = loaded->format->BytesPerPixel == 3;

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -59,10 +62,30 @@ std::filesystem::path assetPath(const std::string& file, PictureSet set) {
     return host().assetFolder() / placeInSet(file, set);
 }
 
+std::optional<std::string> whyUnreadable(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "there is no such file";
+    if (error)
+        return "it cannot be read: " + error.message();
+    if (!std::filesystem::is_regular_file(status))
+        return "it is not a file";
+    std::FILE* stream = std::fopen(path.c_str(), "rb");
+    if (!stream)
+        return std::string("it cannot be read: ") + std::strerror(errno);
+    std::fclose(stream);
+    return std::nullopt;
+}
+
 std::optional<std::string> readAsset(const std::string& file, PictureSet set) {
-    const std::ifstream stream(assetPath(file, set), std::ios::binary);
-    if (!stream) {
-        reportMissing(placeInSet(file, set), "it cannot be opened");
+    const std::filesystem::path path = assetPath(file, set);
+    std::optional<std::string> reason = whyUnreadable(path);
+    const std::ifstream stream(path, std::ios::binary);
+    if (!reason && !stream)
+        reason = "it cannot be read";
+    if (reason) {
+        reportMissing(placeInSet(file, set), *reason);
         return std::nullopt;
     }
     std::ostringstream contents;

@@ -21,6 +21,11 @@ std::filesystem::path assetsBesideProgram();
 std::string placeInSet(const std::string& file, PictureSet set);
 std::filesystem::path assetPath(const std::string& file, PictureSet set = PictureSet::OneX);
 
+/// Why the file cannot be read, or nothing when it can: there is none, it is not a plain file, or the
+/// system's reason. Only a plain file is opened, since a pipe would hold the game until something wrote
+/// to it.
+std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
+
 /// The whole file. One that cannot be read is reported.
 std::optional<std::string> readAsset(const std::string& file, PictureSet set = PictureSet::OneX);
 

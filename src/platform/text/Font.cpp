@@ -3,10 +3,6 @@
 #include "platform/render/Texture.h"
 #include "platform/storage/Assets.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -29,29 +25,11 @@ void fatten(FT_Library library, FT_Glyph& glyph, float spread) {
     FT_Stroker_Done(stroker);
 }
 
-/// Why the file cannot be opened, or nothing when it can. Only a plain file is opened: a pipe would
-/// hold the game until something wrote to it.
-std::optional<std::string> whyNotOpened(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return "there is no such file";
-    if (error)
-        return "it cannot be read: " + error.message();
-    if (!std::filesystem::is_regular_file(status))
-        return "it is not a file";
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream)
-        return std::string("it cannot be read: ") + std::strerror(errno);
-    std::fclose(stream);
-    return std::nullopt;
-}
-
 } // namespace
 
 Font::Font(FT_LibraryRec_* library, const std::string& file) {
     const std::filesystem::path path = assetPath(file);
-    if (const std::optional<std::string> reason = whyNotOpened(path)) {
+    if (const std::optional<std::string> reason = whyUnreadable(path)) {
         reportMissing(file, *reason);
         return;
     }
