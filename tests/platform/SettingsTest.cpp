@@ -89,6 +89,12 @@ TEST_F(SettingsFile, AnUnreadableFileIsKeptAsideAndTheLineSaysWhy) {
         {"\xff\xfe garbage", "parse error"},
         {"[1, 2]", "not a JSON object"},
         {R"({"gold": 50, "later": )" + nest(64) + "}", "nested more than 64 deep"},
+        // Numbers beyond a double's range.
+        {R"({"gold": 700, "x": 1e999})", "number overflow parsing '1e999'"},
+        {R"({"x": 1e400, "gold": 700})", "number overflow parsing '1e400'"},
+        {R"({"gold": 700, "x": -1e400})", "number overflow parsing '-1e400'"},
+        {R"({"gold": 700, "x": )" + std::string(400, '9') + "}", "number overflow parsing '999"},
+        {R"({"gold": 700, "later": [1, [2, 1e999]]})", "number overflow"},
     };
     for (const auto& [contents, reason] : files) {
         folder.write("settings.json", contents);
@@ -212,13 +218,21 @@ const std::string swollen = R"({"gold": 7, "haveItem1": true, "later": )" + late
 /// Valid values, beside a value nested a hundred thousand deep: 200 KB.
 const std::string deep = R"({"gold": 7, "haveItem1": true, "later": )" + nest(100'000) + "}";
 
+/// Valid values, and one more long enough that a save falls short of the limit below.
+const std::string longer = R"({"gold": 7, "haveItem1": true, "later": ")" + std::string(8000, 'x') + "\"}";
+
+constexpr std::uintmax_t gibibyte = 1 << 30;
+
+fs::perms permissions(const fs::path& file) { return fs::status(file).permissions(); }
+
 /// Something that a player's disk can hold in the settings file's place, beside valid values.
 struct Hostile {
     const char* name;
     void (*make)(const TempFolder& folder);
     /// Whether the store reads the valid values, rather than setting the whole aside.
     bool isRead;
-    /// What the one line that the store says tells, or null when all is well and it says nothing.
+    /// What the one line that the store says tells, as a pattern, or null when all is well and it says
+    /// nothing.
     const char* line;
     /// Checks what is left in the folder after a save.
     void (*check)(const TempFolder& folder) = [](const TempFolder&) {};
@@ -254,6 +268,8 @@ const Hostile hostileFiles[] = {
          [](const TempFolder& folder) {
              fs::create_directory(folder / "real");
              folder.write("real/settings.json", R"({"gold": 7, "haveItem1": true})");
+             // Wider than a new file would be.
+             fs::permissions(folder / "real/settings.json", fs::perms::group_write, fs::perm_options::add);
              fs::create_symlink("real/settings.json", folder / "settings.json");
          },
      .isRead = true,
@@ -261,6 +277,8 @@ const Hostile hostileFiles[] = {
      .check =
          [](const TempFolder& folder) {
              EXPECT_TRUE(fs::is_symlink(folder / "settings.json"));
+             EXPECT_TRUE((permissions(folder / "real/settings.json") & fs::perms::group_write) !=
+                         fs::perms::none);
              EXPECT_THAT(folder.read("real/settings.json"), HasSubstr(R"("isEffect": false)"));
              EXPECT_FALSE(fs::exists(folder / "real/settings.json.new"));
          }},
@@ -288,15 +306,58 @@ const Hostile hostileFiles[] = {
          [](const TempFolder& folder) {
              EXPECT_EQ(fs::status(folder / "settings.json.unreadable").permissions(), fs::perms::none);
          }},
-    {.name = "short_write",
+    {.name = "overflowing_number",
+     .make = [](const TempFolder& folder) { folder.write("settings.json", R"({"gold": 7, "x": 1e999})"); },
+     .isRead = false,
+     .line = "number overflow parsing '1e999'",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(folder.read("settings.json.unreadable"), R"({"gold": 7, "x": 1e999})");
+         }},
+    {.name = "huge",
      .make =
          [](const TempFolder& folder) {
-             // Long enough that a save falls short of the limit below.
-             folder.write("settings.json",
-                          R"({"gold": 7, "haveItem1": true, "later": ")" + std::string(8000, 'x') + "\"}");
+             // Takes no room on the disk, and would take a gibibyte of memory to read.
+             folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
+             fs::resize_file(folder / "settings.json", gibibyte);
+         },
+     .isRead = false,
+     .line = "1073741824 bytes, more than",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(fs::file_size(folder / "settings.json.unreadable"), gibibyte);
+         }},
+    {.name = "private",
+     .make =
+         [](const TempFolder& folder) {
+             folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
+             fs::permissions(folder / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
          },
      .isRead = true,
-     .line = "only 4096 of ",
+     .line = nullptr,
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(permissions(folder / "settings.json"), fs::perms::owner_read | fs::perms::owner_write);
+         }},
+    {.name = "draft_in_the_way",
+     .make =
+         [](const TempFolder& folder) {
+             folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
+             fs::create_directory(folder / "settings.json.new");
+         },
+     .isRead = true,
+     .line = "settings.json.new is in the way: it is a directory",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(folder.read("settings.json"), R"({"gold": 7, "haveItem1": true})");
+             EXPECT_TRUE(fs::is_directory(folder / "settings.json.new"));
+         },
+     .isSaved = false},
+    {.name = "short_write",
+     .make = [](const TempFolder& folder) { folder.write("settings.json", longer); },
+     .isRead = true,
+     .line = "only 4096 of [0-9]+ bytes were written \\(File too large\\)",
+     .check = [](const TempFolder& folder) { EXPECT_EQ(folder.read("settings.json"), longer); },
      .save =
          [](Settings& store) {
              // A limit on the size of files stands for a full disk: a write past it falls short, and the
@@ -333,7 +394,7 @@ TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
     const std::string said = GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(said, '\n'), hostile.line ? 1 : 0) << said;
     if (hostile.line) {
-        EXPECT_THAT(said, AllOf(HasSubstr(file), HasSubstr(hostile.line)));
+        EXPECT_THAT(said, AllOf(HasSubstr(file), testing::ContainsRegex(hostile.line)));
     }
     EXPECT_FALSE(store.getBool("isEffect", true));
 
@@ -344,7 +405,7 @@ TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
     EXPECT_EQ(next.getInt("gold"), hostile.isRead ? 7 : 0);
     EXPECT_EQ(next.getBool("haveItem1"), hostile.isRead);
     EXPECT_EQ(next.getBool("isEffect", true), !hostile.isSaved);
-    EXPECT_FALSE(fs::exists(folder / "settings.json.new"));
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(folder / "settings.json.new"))) << "a draft is left";
     hostile.check(folder);
 }
 

@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 /// The file's own braces are the first level.
 constexpr int deepestNesting = 64;
 
+/// Far larger than any settings file: a file above it is not read at all, so that it costs neither
+/// the memory nor the time of reading it.
+constexpr off_t largestFile = 4 << 20;
+
 std::string describeError(int error) { return std::strerror(error); }
 
 void keepAside(const fs::path& file, const std::string& reason) {
@@ -44,6 +48,12 @@ std::string notAFile(mode_t mode) {
     return "it is not a regular file";
 }
 
+/// Why a file of `size` bytes is not read at all.
+std::string tooLarge(off_t size) {
+    return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(largestFile) +
+           " that any settings take";
+}
+
 /// Reads the whole of a regular file into `text`. Gives why it cannot, or nothing when it did.
 std::optional<std::string> readRegularFile(const fs::path& file, std::string& text) {
     // Not blocking, in case a pipe has taken the file's place since it was looked at.
@@ -56,6 +66,8 @@ std::optional<std::string> readRegularFile(const fs::path& file, std::string& te
         problem = describeError(errno);
     else if (!S_ISREG(status.st_mode))
         problem = notAFile(status.st_mode);
+    else if (status.st_size > largestFile)
+        problem = tooLarge(status.st_size);
     for (char buffer[8192]; !problem;) {
         const ssize_t count = read(descriptor, buffer, sizeof buffer);
         if (count > 0)
@@ -64,6 +76,9 @@ std::optional<std::string> readRegularFile(const fs::path& file, std::string& te
             break;
         else if (errno != EINTR)
             problem = describeError(errno);
+        // A file that grows while it is read stops at the bound all the same.
+        if (!problem && text.size() > static_cast<std::size_t>(largestFile))
+            problem = tooLarge(static_cast<off_t>(text.size()));
     }
     close(descriptor);
     return problem;
@@ -84,8 +99,9 @@ std::optional<std::string> readValues(const std::string& text, std::map<std::str
     nlohmann::json stored;
     try {
         stored = nlohmann::json::parse(text, keepShallow);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's own prefix, "[json.exception.parse_error.101] ", tells a player nothing.
+    } catch (const nlohmann::json::exception& error) {
+        // Whatever the library cannot read, such as a number beyond a double's range, makes the file
+        // unreadable. Its own prefix, "[json.exception.parse_error.101] ", tells a player nothing.
         const std::string_view message = error.what();
         return std::string(message.substr(message.find("] ") + 2));
     }
@@ -123,13 +139,25 @@ fs::path followLinks(fs::path file) {
     return file;
 }
 
-/// Writes `text` to a new file and syncs it. Gives what went wrong, or nothing when all is on the disk.
-std::optional<std::string> writeNewFile(const fs::path& file, const std::string& text) {
+/// Writes `text` to a new file of the given mode and syncs it. Gives what went wrong, or nothing when
+/// all is on the disk.
+std::optional<std::string> writeNewFile(const fs::path& file, const std::string& text, mode_t mode) {
     // A draft left by a killed save goes, and so does a link or a pipe in its place.
-    unlink(file.c_str());
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return describeError(errno);
+    const int removal = unlink(file.c_str()) == 0 ? 0 : errno;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (descriptor < 0) {
+        const int error = errno;
+        // What could not be taken away, such as a directory, is left for the player to see to.
+        struct stat status {};
+        if (error == EEXIST && lstat(file.c_str(), &status) == 0)
+            return file.string() + " is in the way: " +
+                   (S_ISREG(status.st_mode) ? describeError(removal ? removal : error)
+                                            : notAFile(status.st_mode));
+        return describeError(error);
+    }
+    // Exactly the mode asked for, whatever the process's mask takes away. A file system without modes
+    // refuses, and the file is saved all the same.
+    fchmod(descriptor, mode);
     std::optional<std::string> problem;
     std::size_t written = 0;
     while (!problem && written < text.size()) {
@@ -226,7 +254,10 @@ std::optional<std::string> Settings::write() const {
     // The new file is complete, and on the disk, before it takes the old one's name.
     const fs::path target = followLinks(file_);
     const fs::path draft = fs::path(target) += ".new";
-    if (auto problem = writeNewFile(draft, fileText(values_)))
+    // The new file is as private, or as shared, as the one it replaces.
+    struct stat status {};
+    const mode_t mode = stat(target.c_str(), &status) == 0 ? status.st_mode & 0777 : 0644;
+    if (auto problem = writeNewFile(draft, fileText(values_), mode))
         return problem;
     if (std::rename(draft.c_str(), target.c_str()) != 0) {
         const int renameError = errno;

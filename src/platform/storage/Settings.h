@@ -14,8 +14,8 @@ public:
     /// A store in memory only.
     Settings() = default;
     /// A store in a JSON file, or in the file that a link leads to. Anything in its place that cannot be
-    /// read, or is nested deeper than any settings need, is kept aside under another name, and one line
-    /// on stderr says why.
+    /// read, is nested deeper than any settings need or is far larger than any settings file, is kept
+    /// aside under another name, and one line on stderr says why.
     explicit Settings(std::filesystem::path file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -24,7 +24,8 @@ public:
     void setBool(const std::string& key, bool value) { values_[key] = value ? "true" : "false"; }
 
     /// Stores every change at once: killed at any moment, the file holds the old values or the new.
-    /// A failure is reported on stderr and play goes on.
+    /// The file keeps its mode. A failure is reported on stderr, the old file stays whole and play
+    /// goes on.
     void flush();
     /// The JSON text that the last flush stored for `key`.
     std::optional<std::string> flushed(const std::string& key) const;
