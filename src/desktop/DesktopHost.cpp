@@ -1,9 +1,11 @@
 #include "desktop/DesktopHost.h"
+#include "desktop/DataHome.h"
 
 #include "platform/audio/Mixer.h"
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <random>
@@ -13,6 +15,10 @@ namespace flockbash {
 namespace {
 
 Settings openSettings() {
+    // A value that the rules ignore leaves the settings where they are when the variable is unset, in
+    // ~/.local/share, rather than in / or below the folder the game was started from.
+    if (!isDataHome(std::getenv("XDG_DATA_HOME")))
+        unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "flockbash"), SDL_free);
     if (folder)
         return Settings(std::filesystem::path(folder.get()) / "settings.json");
