@@ -16,6 +16,7 @@ run: packages
 	build/flockbash
 
 test: all
+	@tools/setup/install-packages test
 	ctest --preset release -j$(JOBS)
 
 sanitized: all
@@ -23,6 +24,7 @@ sanitized: all
 	cmake --build --preset sanitize
 
 test-sanitized: sanitized
+	@tools/setup/install-packages test
 	ctest --preset sanitize -j$(JOBS)
 
 soak: sanitized
@@ -40,18 +42,22 @@ contact-sheets: packages
 	cmake --preset release
 	cmake --build --preset release --target contact-sheets
 
-format: packages
+format:
+	@tools/setup/install-packages check
 	@clang-format -i $(SOURCES)
 
-format-check: packages
+format-check:
+	@tools/setup/install-packages check
 	@clang-format --dry-run --Werror $(SOURCES)
 
 tidy: packages
+	@tools/setup/install-packages check
 	cmake --preset release
 	find src tools -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy -p build --quiet
 
+# What building and playing need; the tests and the checks install the rest when they run.
 packages:
-	@tools/setup/install-packages
+	@tools/setup/install-packages build
 
 clean:
 	rm -rf build
