@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 /// How the program is started.
 struct Start {
     std::vector<std::string> arguments;
-    /// Of 1 and 2; these are closed, the others are pipes to the test.
+    /// Of 1 and 2. Otherwise its standard output is a pipe to the test, and its error the test's own.
     std::set<int> closedStreams{};
     /// In bytes.
     std::optional<rlim_t> fileSizeLimit{};
