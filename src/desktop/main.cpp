@@ -4,6 +4,7 @@
 
 #include "core/GameApplication.h"
 #include "platform/host/Platform.h"
+#include "platform/host/Process.h"
 #include "platform/render/Window.h"
 #include "platform/storage/Assets.h"
 
@@ -84,6 +85,7 @@ private:
 } // namespace flockbash
 
 int main() {
+    flockbash::prepareProcess(flockbash::QuitSignals::AsQuitEvent);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int status = EXIT_SUCCESS;

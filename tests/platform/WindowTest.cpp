@@ -52,5 +52,24 @@ TEST(AWindow, OffScreenIsTheScreenAreaAtItsScaleWithThePicturesOfThatScale) {
     }
 }
 
+TEST(AWindow, OffScreenRefusesAScaleThatNoWindowCouldHave) {
+    // 40 is refused by SDL; the others do not even fit the numbers that it counts pixels in.
+    for (const float scale : {40.0f, 1e9f, 3e38f}) {
+        try {
+            Window::offScreen(scale);
+            ADD_FAILURE() << scale << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("cannot open a window")) << error.what();
+        }
+    }
+}
+
+TEST(AWindow, SavesNoShotWhereItCannotBeWrittenWhole) {
+    const std::unique_ptr<Window> window = Window::offScreen();
+    EXPECT_THROW(window->save("/dev/full"), std::runtime_error);
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full", error)) << "the device is gone";
+}
+
 } // namespace
 } // namespace flockbash

@@ -123,7 +123,7 @@ TEST(Drive, ReportsEventsOnceAndListsWhatIsVisible) {
 TEST(Drive, ABadCommandChangesNothing) {
     Game game;
     for (const char* command : {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1 x",
-                                "down -1 0 0", "\xff", "shot /no/such/folder/shot.png"}) {
+                                "down -1 0 0", "\xff", "shot /no/such/folder/shot.png", "shot /dev/full"}) {
         const json answer = answerTo(game, command);
         EXPECT_TRUE(answer.contains("error")) << command;
         EXPECT_EQ(answer["time"], 0) << command;
@@ -138,6 +138,14 @@ TEST(Drive, ABadCommandChangesNothing) {
                                                       {"--scale", "nan"},
                                                       {"--scale", "inf"}})
         EXPECT_THROW(optionsOf(arguments), std::invalid_argument);
+}
+
+TEST(Drive, AScaleThatNoWindowCouldHaveIsAnErrorAtTheShot) {
+    const TempFolder folder;
+    Game game(optionsOf({"--scale", "1e9"}));
+    const json answer = answerTo(game, "shot " + (folder / "shot.png").string());
+    EXPECT_TRUE(answer.value("error", "").starts_with("cannot open a window")) << answer;
+    EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));
 }
 
 TEST(Drive, AShotIsAPngOfTheWholeScreenAtTheScale) {

@@ -1,8 +1,10 @@
 #include "drive/Script.h"
+#include "platform/host/Process.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    flockbash::prepareProcess(flockbash::QuitSignals::EndProgram);
     try {
         const auto options = flockbash::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
         flockbash::Simulation game(options);

@@ -2,6 +2,8 @@
 
 #include "soak/Monkey.h"
 
+#include "platform/host/Process.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,6 +52,7 @@ int soak(const char* program, unsigned hours) {
 } // namespace
 
 int main(int argc, char** argv) {
+    flockbash::prepareProcess(flockbash::QuitSignals::EndProgram);
     const std::string option = argc == 3 ? argv[1] : "";
     const auto number = static_cast<unsigned>(argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 0);
     if (option == "--seed")

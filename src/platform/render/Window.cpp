@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -36,11 +42,100 @@ std::optional<Size> roomOnDisplay() {
     return Size{usable.w, usable.h - titleBarRoom};
 }
 
+/// Whole pixels for a length of the window.
+int pixelsFor(float length) {
+    // An int holds no more, and a window would be far smaller still.
+    if (!(length < static_cast<float>(std::numeric_limits<int>::max())))
+        throw std::runtime_error("cannot open a window: it would be too large");
+    return static_cast<int>(length);
+}
+
 Size outputSize(SDL_Renderer* renderer) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     return {width, height};
+}
+
+/// A picture as a PNG file's bytes, encoded in memory so that nothing reaches the file unchecked.
+std::optional<std::string> pngOf(SDL_Surface& picture) {
+    struct Memory {
+        std::string bytes;
+        std::size_t at = 0;
+    } memory;
+    const std::unique_ptr<SDL_RWops, void (*)(SDL_RWops*)> stream(SDL_AllocRW(), SDL_FreeRW);
+    if (!stream)
+        return std::nullopt;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &memory;
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<Memory*>(self->hidden.unknown.data1)->bytes.size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        Memory& into = *static_cast<Memory*>(self->hidden.unknown.data1);
+        const Sint64 from = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(into.at)
+                                                    : static_cast<Sint64>(into.bytes.size());
+        if (from + offset < 0)
+            return SDL_SetError("cannot seek before the start");
+        into.at = static_cast<std::size_t>(from + offset);
+        return from + offset;
+    };
+    stream->read = [](SDL_RWops* /*self*/, void* /*bytes*/, std::size_t /*size*/, std::size_t /*count*/) {
+        SDL_SetError("the stream is only written");
+        return std::size_t{0};
+    };
+    stream->write = [](SDL_RWops* self, const void* bytes, std::size_t size, std::size_t count) {
+        Memory& into = *static_cast<Memory*>(self->hidden.unknown.data1);
+        const std::size_t length = size * count;
+        if (into.bytes.size() < into.at + length)
+            into.bytes.resize(into.at + length);
+        std::memcpy(into.bytes.data() + into.at, bytes, length);
+        into.at += length;
+        return count;
+    };
+    stream->close = [](SDL_RWops* /*self*/) { return 0; };
+    if (IMG_SavePNG_RW(&picture, stream.get(), 0) != 0)
+        return std::nullopt;
+    return std::move(memory.bytes);
+}
+
+/// The name of the regular file that `descriptor` has open as `file`, at the end of any links; none for
+/// anything else, such as a device.
+std::optional<std::filesystem::path> regularFileOf(int descriptor, const std::filesystem::path& file) {
+    struct stat opened {};
+    struct stat named {};
+    std::error_code error;
+    std::filesystem::path name = std::filesystem::canonical(file, error);
+    if (error || fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        lstat(name.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+        return std::nullopt;
+    return name;
+}
+
+/// Writes `bytes` as the whole of `file`. Gives what went wrong, if anything, and then leaves no part of
+/// them in a regular file.
+std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return std::strerror(errno);
+    int error = 0;
+    for (std::size_t written = 0; error == 0 && written < bytes.size();) {
+        const ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count > 0)
+            written += static_cast<std::size_t>(count);
+        else if (count == 0 || errno != EINTR)
+            error = count == 0 ? EIO : errno;
+    }
+    const std::optional<std::filesystem::path> written = regularFileOf(descriptor, file);
+    // Some file systems report a failed write only here.
+    if (close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return std::nullopt;
+    if (written)
+        unlink(written->c_str());
+    return std::strerror(error);
 }
 
 } // namespace
@@ -78,8 +173,8 @@ Window::Window(const std::string& title, bool isOffScreen, float scale) : video_
     const float shown = isOffScreen ? scale : std::min(1.0f, room ? pixelsPerPoint(*room) : 1);
     const Uint32 flags = isOffScreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(screenSize.width * shown),
-                                   static_cast<int>(screenSize.height * shown), flags));
+                                   pixelsFor(screenSize.width * shown), pixelsFor(screenSize.height * shown),
+                                   flags));
     if (!window_)
         fail("cannot open a window");
     renderer_.reset(SDL_CreateRenderer(
@@ -117,10 +212,13 @@ void Window::save(const std::filesystem::path& file) {
     const SdlHandle<SDL_Surface> shot(SDL_CreateRGBSurfaceWithFormat(
         0, static_cast<int>(output.width), static_cast<int>(output.height), 24, SDL_PIXELFORMAT_RGB24));
     if (!shot ||
-        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) !=
-            0 ||
-        IMG_SavePNG(shot.get(), file.c_str()) != 0)
+        SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0)
         fail("cannot write " + file.string());
+    const std::optional<std::string> png = pngOf(*shot);
+    if (!png)
+        fail("cannot write " + file.string());
+    if (const std::optional<std::string> problem = writeWhole(file, *png))
+        throw std::runtime_error("cannot write " + file.string() + ": " + *problem);
 }
 
 } // namespace flockbash

@@ -37,7 +37,8 @@ public:
     Color colorAt(Vec2 point);
     /// Returns when the driver has really drawn everything it was given.
     void waitUntilDrawn() { colorAt({}); }
-    /// Writes what has been drawn as a PNG. Throws if it cannot.
+    /// Writes what has been drawn as a PNG. Throws if it cannot write all of it, and then leaves no part of
+    /// it in a regular file.
     void save(const std::filesystem::path& file);
 
 private:
