@@ -27,9 +27,11 @@ Ref<MyMenuItem> MyMenuItem::create(std::string_view frameName, Size size, MenuCa
 }
 
 MyMenuItem::MyMenuItem(std::string_view frameName, MenuCallback callback) : MenuItem(std::move(callback)) {
-    // A picture file of that name stands in for a frame; with neither, the frame is what is missing.
+    // A picture file of that name stands in for a frame; with neither, the frame is what is missing. A
+    // file that cannot be looked at, such as a link to itself, is none.
+    std::error_code error;
     if (!frameCache().contains(frameName) &&
-        std::filesystem::is_regular_file(assetPath(std::string(frameName))))
+        std::filesystem::is_regular_file(assetPath(std::string(frameName)), error))
         frameCache().add(textureCache().get(frameName));
     setGrowingImages(Sprite::fromFrame(frameName), Sprite::fromFrame(frameName));
 }

@@ -78,8 +78,10 @@ public:
 private:
     void hear(const std::string& kind, const std::string& file) {
         events_.push_back({{kind, file}});
-        if (checked_.insert(file).second && !std::filesystem::exists(assetPath(file)))
-            flockbash::reportMissing(file, "there is no such sound");
+        std::error_code error;
+        if (checked_.insert(file).second && !std::filesystem::exists(assetPath(file), error))
+            flockbash::reportMissing(file, error ? "it cannot be read: " + error.message()
+                                                 : "there is no such sound");
     }
 
     std::vector<Event>& events_;

@@ -4,6 +4,8 @@
 #include "platform/storage/Assets.h"
 #include "platform/storage/PropertyList.h"
 
+#include <cmath>
+
 namespace flockbash {
 
 Ref<const SpriteFrame> TextureCache::get(std::string_view file) { return get(file, setHolding({file})); }
@@ -32,28 +34,96 @@ void TextureCache::clear() {
         pictures.clear();
 }
 
+namespace {
+
+/// Each frame of a sheet's list by name, with its place in pixels or none where it has no number.
+using SheetList = ByName<std::array<std::optional<float>, 4>>;
+
+/// What a sheet's list says, or none with the reason in `why`.
+std::optional<SheetList> parseSheetList(std::string_view text, std::string& why) {
+    const std::optional<PropertyList> list = PropertyList::parse(text, why);
+    if (!list)
+        return std::nullopt;
+    SheetList frames;
+    for (const auto& [name, place] : (*list)["frames"].entries)
+        frames[name] = {place["x"].finiteNumber(), place["y"].finiteNumber(), place["width"].finiteNumber(),
+                        place["height"].finiteNumber()};
+    if (frames.empty()) {
+        why = "it lists no frames";
+        return std::nullopt;
+    }
+    return frames;
+}
+
+std::optional<SheetList> loadSheetList(const std::string& file, PictureSet set) {
+    const std::optional<std::string> text = readAsset(file, set);
+    if (!text)
+        return std::nullopt;
+    std::string why;
+    std::optional<SheetList> frames = parseSheetList(*text, why);
+    if (!frames)
+        reportMissing(placeInSet(file, set), why);
+    return frames;
+}
+
+/// The frames that a sheet's list names, or none if it cannot be read. Nothing is reported.
+std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::string& file, PictureSet set) {
+    std::string why;
+    const std::optional<std::string> text = readAssetQuietly(file, set, why);
+    const std::optional<SheetList> frames = text ? parseSheetList(*text, why) : std::nullopt;
+    if (!frames)
+        return std::nullopt;
+    std::set<std::string, std::less<>> names;
+    for (const auto& entry : *frames)
+        names.insert(entry.first);
+    return names;
+}
+
+} // namespace
+
+std::optional<std::string> whyNotWithin(const Rect& region, const Texture& picture) {
+    const std::array numbers{region.origin.x, region.origin.y, region.size.width, region.size.height};
+    if (!std::ranges::all_of(numbers, [](float number) { return std::isfinite(number); }))
+        return "its place is not a number";
+    if (region.left() < 0 || region.bottom() < 0 || region.isEmpty())
+        return "its place is negative or empty";
+    if (picture.width() == 0 && picture.height() == 0)
+        return std::nullopt;
+    if (region.right() > static_cast<float>(picture.width()) ||
+        region.top() > static_cast<float>(picture.height()))
+        return "it lies outside its picture of " + std::to_string(picture.width()) + " x " +
+               std::to_string(picture.height()) + " pixels";
+    return std::nullopt;
+}
+
 void FrameCache::addSheet(const std::string& sheet) {
     if (sheets_.contains(sheet))
         return;
-    // A sheet's list and picture come from one set.
-    const PictureSet set = setHolding({sheet + ".plist", sheet + ".png"});
-    const std::optional<PropertyList> list = PropertyList::load(sheet + ".plist", set);
+    // A sheet's list and picture come from one set: a broken list of the 2x set leaves both to the 1x set.
+    const std::string listFile = sheet + ".plist";
+    const PictureSet chosen = setHolding({listFile, sheet + ".png"});
+    PictureSet set = chosen;
+    std::optional<SheetList> list = loadSheetList(listFile, set);
+    if (!list && set == PictureSet::TwoX)
+        list = loadSheetList(listFile, set = PictureSet::OneX);
     if (!list) {
-        brokenSheets_.insert(sheet);
+        // The other set's list tells which frames are the sheet's; where both were tried, none can.
+        brokenSheets_[sheet] =
+            chosen == PictureSet::TwoX ? std::nullopt : framesNamedBy(listFile, PictureSet::TwoX);
         return;
     }
-    const auto& frames = (*list)["frames"].entries;
-    if (frames.empty()) {
-        reportMissing(placeInSet(sheet + ".plist", set), "it lists no frames");
-        brokenSheets_.insert(sheet);
-        return;
-    }
+    brokenSheets_.erase(sheet);
     const Ref<Texture> texture = textureCache().get(sheet + ".png", set)->texture;
-    for (const auto& [name, place] : frames) {
-        const Rect region{{place["x"].number(), place["y"].number()},
-                          {place["width"].number(), place["height"].number()}};
+    std::vector<std::string>& names = sheets_[sheet];
+    for (const auto& [name, place] : *list) {
+        const Rect region{{place[0].value_or(NAN), place[1].value_or(NAN)},
+                          {place[2].value_or(NAN), place[3].value_or(NAN)}};
+        if (const std::optional<std::string> why = whyNotWithin(region, *texture)) {
+            reportMissing(name, "in " + placeInSet(listFile, set) + ", " + *why);
+            continue;
+        }
         add(std::make_shared<SpriteFrame>(SpriteFrame{name, texture, region}));
-        sheets_[sheet].push_back(name);
+        names.push_back(name);
     }
 }
 
@@ -73,7 +143,9 @@ Ref<const SpriteFrame> FrameCache::get(std::string_view name) const {
     if (const auto found = frames_.find(name); found != frames_.end())
         return found->second;
     // A broken sheet has been reported, and the frame may well be one of its own.
-    if (brokenSheets_.empty())
+    const bool isOfBrokenSheet = std::ranges::any_of(
+        brokenSheets_, [&](const auto& broken) { return !broken.second || broken.second->contains(name); });
+    if (!isOfBrokenSheet)
         reportMissing(std::string(name), "no loaded sheet has this frame");
     return std::make_shared<SpriteFrame>(SpriteFrame{std::string(name), std::make_shared<Texture>(0, 0), {}});
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -45,8 +46,9 @@ public:
 private:
     ByName<Ref<const SpriteFrame>> frames_;
     ByName<std::vector<std::string>> sheets_;
-    /// Asked for, but their lists could not be read.
-    std::set<std::string, std::less<>> brokenSheets_;
+    /// Asked for, but their lists could not be read: the frames that the other set's list of each
+    /// names, or none where that cannot be read either.
+    ByName<std::optional<std::set<std::string, std::less<>>>> brokenSheets_;
 };
 
 class AnimationCache {

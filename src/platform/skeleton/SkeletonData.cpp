@@ -21,15 +21,26 @@ const T& named(const ByName<T>& table, const std::string& name) {
 struct Atlas {
     Ref<Texture> texture;
     float density = 1;
-    ByName<Rect> regions;
+    /// None for a region that does not fit its picture, which has been reported.
+    ByName<std::optional<Rect>> regions;
 };
 
-Atlas readAtlas(const json& source, PictureSet set) {
-    Atlas atlas{textureCache().get(source.at("picture").get<std::string>(), set)->texture,
-                source.at("density")};
-    for (const auto& [name, region] : source.at("regions").items()) {
+Atlas readAtlas(const std::string& file, const json& source, PictureSet set) {
+    // Checked before the picture is loaded, since a broken atlas leaves its picture to the other set.
+    const json& density = source.at("density");
+    if (!isSaneDensity(density.get<double>()))
+        throw std::runtime_error("its density, " + density.dump() + ", is not from 0.25 to 16");
+    const json& regions = source.at("regions");
+    if (regions.empty())
+        throw std::runtime_error("it lists no regions");
+    Atlas atlas{textureCache().get(source.at("picture").get<std::string>(), set)->texture, density};
+    for (const auto& [name, region] : regions.items()) {
         const auto [x, y, width, height] = region.get<std::array<float, 4>>();
-        atlas.regions[name] = {{x, y}, {width, height}};
+        const Rect place{{x, y}, {width, height}};
+        const std::optional<std::string> why = whyNotWithin(place, *atlas.texture);
+        if (why)
+            reportMissing(name + " in " + placeInSet(file, set), *why);
+        atlas.regions[name] = why ? std::nullopt : std::optional(place);
     }
     return atlas;
 }
@@ -44,8 +55,10 @@ public:
             readPart(part, atlas);
         for (const auto& [name, animation] : source.at("animations").items()) {
             SkeletonData::Animation& read = data_.animations[name] = {name, animation.at("duration")};
-            for (const json& track : animation.at("tracks"))
-                read.tracks.push_back(readTrack(track));
+            for (const json& track : animation.at("tracks")) {
+                if (std::optional<SkeletonData::Track> readTrack = this->readTrack(track))
+                    read.tracks.push_back(std::move(*readTrack));
+            }
         }
         return std::move(data_);
     }
@@ -62,7 +75,13 @@ private:
     }
 
     void readPart(const json& source, const Atlas& atlas) {
-        const Rect& region = named(atlas.regions, source.at("image"));
+        const std::optional<Rect>& place = named(atlas.regions, source.at("image"));
+        // A part whose region is missing is left out, with the tracks that fade it.
+        if (!place) {
+            parts_[source.at("name")] = std::nullopt;
+            return;
+        }
+        const Rect& region = *place;
         const Size size{region.size.width / atlas.density, region.size.height / atlas.density};
         const Vec2 middle{source.value("x", 0.0f), source.value("y", 0.0f)};
         parts_[source.at("name")] = data_.parts.size();
@@ -72,7 +91,7 @@ private:
                                source.value("opacity", 1.0f)});
     }
 
-    SkeletonData::Track readTrack(const json& source) const {
+    std::optional<SkeletonData::Track> readTrack(const json& source) const {
         using enum SkeletonData::Property;
         static const ByName<SkeletonData::Property> properties{
             {"x", X},           {"y", Y},           {"rotation", Rotation},
@@ -82,8 +101,14 @@ private:
                                                          {"smooth", Ease::Smooth}, {"back", Ease::BackOut}};
 
         SkeletonData::Track track{named(properties, source.at("property"))};
-        track.target =
-            track.property == Opacity ? named(parts_, source.at("part")) : named(bones_, source.at("bone"));
+        if (track.property == Opacity) {
+            const std::optional<std::size_t> part = named(parts_, source.at("part"));
+            if (!part)
+                return std::nullopt;
+            track.target = *part;
+        } else {
+            track.target = named(bones_, source.at("bone"));
+        }
         for (const json& key : source.at("keys"))
             track.keys.push_back({key.at(0), key.at(1), named(easings, key.at(2))});
         if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &SkeletonData::Key::time))
@@ -93,7 +118,7 @@ private:
 
     SkeletonData data_;
     ByName<std::size_t> bones_;
-    ByName<std::size_t> parts_;
+    ByName<std::optional<std::size_t>> parts_;
 };
 
 /// What `read` makes of a JSON asset; or none, with the file reported.
@@ -113,15 +138,15 @@ auto load(const std::string& file, Read read, PictureSet set = PictureSet::OneX)
 /// when that set has the picture too; otherwise, or if it is broken, the 1x one does.
 std::optional<Atlas> loadAtlas(const std::string& file) {
     if (setHolding({file}) == PictureSet::TwoX) {
-        const auto readWhole = [](const json& source) -> std::optional<Atlas> {
+        const auto readWhole = [&](const json& source) -> std::optional<Atlas> {
             if (setHolding({source.at("picture").get<std::string>()}) == PictureSet::OneX)
                 return std::nullopt;
-            return readAtlas(source, PictureSet::TwoX);
+            return readAtlas(file, source, PictureSet::TwoX);
         };
         if (const auto atlas = load(file, readWhole, PictureSet::TwoX); atlas && *atlas)
             return **atlas;
     }
-    return load(file, [](const json& source) { return readAtlas(source, PictureSet::OneX); });
+    return load(file, [&](const json& source) { return readAtlas(file, source, PictureSet::OneX); });
 }
 
 } // namespace

@@ -23,20 +23,39 @@ bool twoXHolds(std::string_view file) {
     if (const auto found = holds.find(file); found != holds.end())
         return found->second;
     const std::string name(file);
-    const bool isThere = std::filesystem::exists(assetPath(name, PictureSet::TwoX));
+    const std::filesystem::path path = assetPath(name, PictureSet::TwoX);
+    std::error_code error;
+    const bool isThere = std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found;
+    // One that is there but cannot be read is as good as missing.
+    const std::optional<std::string> reason = isThere ? whyUnreadable(path) : std::nullopt;
     if (!isThere)
         reportMissing(placeInSet(name, PictureSet::TwoX), "it is not in the 2x set, so the 1x one stands in");
-    return holds[name] = isThere;
+    else if (reason)
+        reportMissing(placeInSet(name, PictureSet::TwoX), *reason + ", so the 1x one stands in");
+    return holds[name] = isThere && !reason;
 }
+
+/// Each one outside these is a mistake: 1e300 and 1e-40 become infinity and nearly 0 as floats.
+constexpr double leastDensity = 0.25;
+constexpr double greatestDensity = 16;
 
 std::map<std::string, float, std::less<>> readDensities() {
     std::map<std::string, float, std::less<>> densities;
     const std::string file = "densities.json";
     try {
+        std::map<std::string, double, std::less<>> read;
         if (const std::optional<std::string> text = readAsset(file, PictureSet::TwoX))
-            densities = nlohmann::json::parse(*text).get<decltype(densities)>();
-        if (std::ranges::any_of(densities, [](const auto& entry) { return !(entry.second > 0); }))
-            throw std::runtime_error("a density must be above 0");
+            read = nlohmann::json::parse(*text).get<decltype(read)>();
+        std::string bad;
+        for (const auto& [picture, density] : read) {
+            if (isSaneDensity(density))
+                densities[picture] = static_cast<float>(density);
+            else
+                bad += (bad.empty() ? "" : ", ") + picture;
+        }
+        if (!bad.empty())
+            reportMissing(placeInSet(file, PictureSet::TwoX),
+                          "these densities are not from 0.25 to 16, so they are 2: " + bad);
     } catch (const std::exception& error) {
         reportMissing(placeInSet(file, PictureSet::TwoX), error.what());
         densities.clear();
@@ -49,7 +68,8 @@ std::map<std::string, float, std::less<>> readDensities() {
 std::filesystem::path assetsBesideProgram() {
     const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetBasePath(), SDL_free);
     std::filesystem::path assets = std::filesystem::path(folder ? folder.get() : ".") / "assets";
-    if (!std::filesystem::is_directory(assets))
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets, error))
         throw std::runtime_error("there is no assets folder at " + assets.string() + "; `make` builds it");
     return assets;
 }
@@ -78,19 +98,27 @@ std::optional<std::string> whyUnreadable(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> readAsset(const std::string& file, PictureSet set) {
+std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why) {
     const std::filesystem::path path = assetPath(file, set);
     std::optional<std::string> reason = whyUnreadable(path);
     const std::ifstream stream(path, std::ios::binary);
     if (!reason && !stream)
         reason = "it cannot be read";
     if (reason) {
-        reportMissing(placeInSet(file, set), *reason);
+        why = *reason;
         return std::nullopt;
     }
     std::ostringstream contents;
     contents << stream.rdbuf();
     return std::move(contents).str();
+}
+
+std::optional<std::string> readAsset(const std::string& file, PictureSet set) {
+    std::string why;
+    std::optional<std::string> contents = readAssetQuietly(file, set, why);
+    if (!contents)
+        reportMissing(placeInSet(file, set), why);
+    return contents;
 }
 
 PictureSet setHolding(std::initializer_list<std::string_view> files) {
@@ -101,6 +129,8 @@ PictureSet setHolding(std::initializer_list<std::string_view> files) {
         holdsAll = twoXHolds(file) && holdsAll;
     return holdsAll ? PictureSet::TwoX : PictureSet::OneX;
 }
+
+bool isSaneDensity(double density) { return density >= leastDensity && density <= greatestDensity; }
 
 float densityOf(const std::string& picture, PictureSet set) {
     if (set == PictureSet::OneX)

@@ -28,15 +28,19 @@ std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
 
 /// The whole file. One that cannot be read is reported.
 std::optional<std::string> readAsset(const std::string& file, PictureSet set = PictureSet::OneX);
+/// The same without a word: why it cannot be read goes into `why`.
+std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why);
 
 /// The host's set, if it holds every one of `files`, which belong together (a sheet's list and
-/// picture); otherwise the 1x set. Each file missing from the 2x set is reported once. With the 1x set
-/// it looks for nothing.
+/// picture); otherwise the 1x set. Each file missing from the 2x set, or there but unreadable, is
+/// reported once. With the 1x set it looks for nothing.
 PictureSet setHolding(std::initializer_list<std::string_view> files);
 
 /// Pixels a design point of a picture of that set: 2 for the 2x set's, unless its densities.json says
-/// otherwise.
+/// otherwise. A density there that is not sane is reported, and the picture keeps 2.
 float densityOf(const std::string& picture, PictureSet set);
+/// Whether pixels a design point are finite and from 0.25 to 16.
+bool isSaneDensity(double density);
 
 /// What has been found of the 2x set so far.
 struct TwoXIndex {

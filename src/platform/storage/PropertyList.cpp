@@ -11,11 +11,20 @@ namespace flockbash {
 
 namespace {
 
-PropertyList read(pugi::xml_node element) {
-    PropertyList value{element.child_value()};
-    for (const pugi::xml_node key : element.children("key"))
-        value.entries[key.child_value()] = read(key.next_sibling());
-    return value;
+/// Far deeper than any list of ours, and shallow enough for the stack: a damaged file may nest
+/// dictionaries a million deep.
+constexpr int deepestLevel = 32;
+
+/// False when the value is nested deeper than `deepestLevel`.
+bool read(pugi::xml_node element, int level, PropertyList& value) {
+    if (level > deepestLevel)
+        return false;
+    value.text = element.child_value();
+    for (const pugi::xml_node key : element.children("key")) {
+        if (!read(key.next_sibling(), level + 1, value.entries[key.child_value()]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -24,14 +33,27 @@ std::optional<PropertyList> PropertyList::load(const std::string& file, PictureS
     const std::optional<std::string> text = readAsset(file, set);
     if (!text)
         return std::nullopt;
+    std::string why;
+    std::optional<PropertyList> list = parse(*text, why);
+    if (!list)
+        reportMissing(placeInSet(file, set), why);
+    return list;
+}
+
+std::optional<PropertyList> PropertyList::parse(std::string_view text, std::string& why) {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_buffer(text->data(), text->size());
+    const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     const pugi::xml_node top = document.child("plist").child("dict");
     if (!result || !top) {
-        reportMissing(placeInSet(file, set), result ? "it is not a property list" : result.description());
+        why = result ? "it is not a property list" : result.description();
         return std::nullopt;
     }
-    return read(top);
+    PropertyList list;
+    if (!read(top, 0, list)) {
+        why = "it is nested too deep";
+        return std::nullopt;
+    }
+    return list;
 }
 
 const PropertyList& PropertyList::operator[](const std::string& key) const {
@@ -44,6 +66,19 @@ float PropertyList::number(float fallback) const {
     float value = fallback;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return std::isfinite(value) ? value : fallback;
+}
+
+std::optional<float> PropertyList::finiteNumber() const {
+    constexpr std::string_view blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return std::nullopt;
+    const char* end = text.data() + text.find_last_not_of(blanks) + 1;
+    float value = 0;
+    const auto [stop, error] = std::from_chars(text.data() + first, end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 } // namespace flockbash
