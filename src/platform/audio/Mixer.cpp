@@ -50,9 +50,13 @@ public:
         Mix_AllocateChannels(channelCount);
         Mix_SetPostMix(limit, &limiterGain_);
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-            if (entry.path().extension() == ".mp3" && entry.file_size(error) <= largestEffectBytes)
-                effects_[entry.path().filename()].reset(Mix_LoadWAV(entry.path().c_str()));
+        // Stepped by hand: a folder that fails part way only ends the list, where the loop's own step
+        // would throw.
+        for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
+             entry.increment(error)) {
+            std::error_code sizeError;
+            if (entry->path().extension() == ".mp3" && entry->file_size(sizeError) <= largestEffectBytes)
+                effects_[entry->path().filename()].reset(Mix_LoadWAV(entry->path().c_str()));
         }
     }
 
