@@ -3,6 +3,7 @@
 #include "desktop/FramePacer.h"
 
 #include "core/GameApplication.h"
+#include "platform/host/Memory.h"
 #include "platform/host/Platform.h"
 #include "platform/render/Window.h"
 #include "platform/storage/Assets.h"
@@ -84,6 +85,7 @@ private:
 } // namespace flockbash
 
 int main() {
+    flockbash::returnLargeBlocksWhenFreed();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     int status = EXIT_SUCCESS;

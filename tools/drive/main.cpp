@@ -1,8 +1,10 @@
 #include "drive/Script.h"
+#include "platform/host/Memory.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    flockbash::returnLargeBlocksWhenFreed();
     try {
         const auto options = flockbash::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
         flockbash::Simulation game(options);

@@ -1,5 +1,6 @@
 // Sets monkeys on the game for many simulated hours, or replays the visit of one that broke it.
 
+#include "platform/host/Memory.h"
 #include "soak/Monkey.h"
 
 #include <sys/wait.h>
@@ -50,6 +51,7 @@ int soak(const char* program, unsigned hours) {
 } // namespace
 
 int main(int argc, char** argv) {
+    flockbash::returnLargeBlocksWhenFreed();
     const std::string option = argc == 3 ? argv[1] : "";
     const auto number = static_cast<unsigned>(argc == 3 ? std::strtoul(argv[2], nullptr, 10) : 0);
     if (option == "--seed")

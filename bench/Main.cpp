@@ -1,0 +1,17 @@
+#include "Processes.h"
+
+#include "platform/host/Memory.h"
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv) {
+    flockbash::returnLargeBlocksWhenFreed();
+    if (const int status = flockbash::runChildIfAsked(argc, argv); status >= 0)
+        return status;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
