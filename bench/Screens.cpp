@@ -69,8 +69,15 @@ void heaviestFrame(benchmark::State& state, const SimulationOptions& options,
                       {"draw_calls", heaviest.drawCalls}};
 }
 
+/// A returning player at the argument's pixels a point.
+SimulationOptions veteranAt(const benchmark::State& state) {
+    SimulationOptions options = veteran();
+    options.scale = static_cast<float>(state.range(0));
+    return options;
+}
+
 void heaviestInMode(benchmark::State& state, PlayMode mode) {
-    heaviestFrame(state, veteran(), [mode](Game& game) {
+    heaviestFrame(state, veteranAt(state), [mode](Game& game) {
         const auto watch = std::exchange(game.afterStep, {});
         reachTheMainMenu(game);
         game.afterStep = watch;
@@ -79,7 +86,9 @@ void heaviestInMode(benchmark::State& state, PlayMode mode) {
 }
 
 void heaviestOnFirstLaunch(benchmark::State& state) {
-    heaviestFrame(state, {}, [](Game& game) {
+    SimulationOptions newPlayer;
+    newPlayer.scale = static_cast<float>(state.range(0));
+    heaviestFrame(state, newPlayer, [](Game& game) {
         tapTitle(game);
         while (game.sceneName() != "GameTutoScene")
             game.tap(screenCentre);
@@ -88,7 +97,7 @@ void heaviestOnFirstLaunch(benchmark::State& state) {
 }
 
 void heaviestInMainMenu(benchmark::State& state) {
-    heaviestFrame(state, veteran(), [](Game& game) {
+    heaviestFrame(state, veteranAt(state), [](Game& game) {
         reachTheMainMenu(game);
         for (const char* button : {"GET HERO", "img_close.png", "img_menu.png", "CREDITS"}) {
             game.tapOn(button);
@@ -185,18 +194,24 @@ void timedByHand(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(times)->Unit(benchmark::kMillisecond);
 }
 
+/// At both densities, a few times over: the median, with the range.
+void heaviestTimes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
+    repeatedForSpread(benchmark);
+}
+
 BENCHMARK_CAPTURE(buildScreen, stream, PlayMode::Stream, screens::stream)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, classic, PlayMode::Classic, screens::versus)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, hero, PlayMode::Hero, screens::versus)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, run, PlayMode::Run, screens::run)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, tutorial, PlayMode::Classic, screens::tutorial)->Apply(timedByHand<5>);
-BENCHMARK(heaviestOnFirstLaunch)->Apply(timedByHand<1>);
-BENCHMARK(heaviestInMainMenu)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, stream, PlayMode::Stream)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, extra, PlayMode::Extra)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(timedByHand<1>);
+BENCHMARK(heaviestOnFirstLaunch)->Apply(heaviestTimes);
+BENCHMARK(heaviestInMainMenu)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, stream, PlayMode::Stream)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, extra, PlayMode::Extra)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(heaviestTimes);
 BENCHMARK_CAPTURE(memoryOverTrips, undrawn, false, 50)->ArgName("scale")->Arg(1)->Apply(timedByHand<1>);
 BENCHMARK_CAPTURE(memoryOverTrips, drawn, true, 10)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
 
