@@ -30,13 +30,9 @@ test-sanitized: sanitized
 soak: sanitized
 	build/sanitize/flockbash-soak --hours $(HOURS)
 
-# Memory is measured in a process of its own for each case, so that the undrawn one never loads the
-# graphics driver, and no case inherits what another left behind.
+# The start and memory cases run the game in fresh processes of their own.
 bench: all
-	build/flockbash-bench --benchmark_filter=-memory
-	for case in $$(build/flockbash-bench --benchmark_list_tests --benchmark_filter=memory); do \
-		build/flockbash-bench --benchmark_filter="^$$case\$$" || exit 1; \
-	done
+	build/flockbash-bench
 
 contact-sheets: packages
 	cmake --preset release

@@ -76,7 +76,8 @@ BENCHMARK(battleDraw)
     ->Arg(2)
     ->UseManualTime()
     ->Iterations(framesOfFiring / 6)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(repeatedForSpread);
 
 } // namespace
 } // namespace flockbash

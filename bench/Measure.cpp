@@ -36,6 +36,15 @@ Vec2 pixelsPerPoint(SDL_Renderer* renderer) {
 
 } // namespace
 
+void repeatedForSpread(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(3)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("least",
+                            [](const std::vector<double>& values) { return std::ranges::min(values); })
+        ->ComputeStatistics("most",
+                            [](const std::vector<double>& values) { return std::ranges::max(values); });
+}
+
 DrawTimer::DrawTimer(Game& game)
     : game_(game), window_(game.draw()),
       triangles_(yardstickTriangles(pixelsPerPoint(window_.canvas().renderer()))) {

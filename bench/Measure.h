@@ -3,6 +3,7 @@
 #include "support/Game.h"
 
 #include <SDL_render.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -13,6 +14,9 @@ double millisecondsFor(std::invocable auto work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// Runs a case three times, and reports the median of each figure with its least and its most.
+void repeatedForSpread(benchmark::internal::Benchmark* benchmark);
 
 /// Times the drawing of a game's screen against a yardstick, drawn by turns with it so that both meet the
 /// same machine and the same pixels: one bare SDL_RenderGeometry call of two screen-sized quads, 60 sprites

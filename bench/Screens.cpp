@@ -1,6 +1,7 @@
 // Every screen of the real game: how long it takes to build, its heaviest frame, and the memory of it all.
 
 #include "Measure.h"
+#include "Processes.h"
 
 #include "core/Screens.h"
 #include "support/MainMenu.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <future>
 #include <malloc.h>
 #include <utility>
 
@@ -19,22 +21,6 @@ namespace {
 void reachTheMainMenu(Game& game) {
     tapTitle(game);
     game.waitForScene("MainScene");
-}
-
-/// A returning player at the argument's pixels a point.
-SimulationOptions veteranAt(benchmark::State& state) {
-    SimulationOptions options = veteran();
-    options.scale = static_cast<float>(state.range(0));
-    return options;
-}
-
-/// With the graphics driver's start-up, and with the main menu that a returning player's launch builds ahead.
-void startToFirstFrame(benchmark::State& state) {
-    const SimulationOptions options = veteranAt(state);
-    for ([[maybe_unused]] auto launch : state) {
-        std::optional<Game> game;
-        state.SetIterationTime(millisecondsFor([&] { game.emplace(options).draw(); }) / 1000);
-    }
 }
 
 /// The frame in which a screen is built, on the road that a player takes to it and back.
@@ -83,8 +69,15 @@ void heaviestFrame(benchmark::State& state, const SimulationOptions& options,
                       {"draw_calls", heaviest.drawCalls}};
 }
 
+/// A returning player at the argument's pixels a point.
+SimulationOptions veteranAt(const benchmark::State& state) {
+    SimulationOptions options = veteran();
+    options.scale = static_cast<float>(state.range(0));
+    return options;
+}
+
 void heaviestInMode(benchmark::State& state, PlayMode mode) {
-    heaviestFrame(state, veteran(), [mode](Game& game) {
+    heaviestFrame(state, veteranAt(state), [mode](Game& game) {
         const auto watch = std::exchange(game.afterStep, {});
         reachTheMainMenu(game);
         game.afterStep = watch;
@@ -93,7 +86,9 @@ void heaviestInMode(benchmark::State& state, PlayMode mode) {
 }
 
 void heaviestOnFirstLaunch(benchmark::State& state) {
-    heaviestFrame(state, {}, [](Game& game) {
+    SimulationOptions newPlayer;
+    newPlayer.scale = static_cast<float>(state.range(0));
+    heaviestFrame(state, newPlayer, [](Game& game) {
         tapTitle(game);
         while (game.sceneName() != "GameTutoScene")
             game.tap(screenCentre);
@@ -102,7 +97,7 @@ void heaviestOnFirstLaunch(benchmark::State& state) {
 }
 
 void heaviestInMainMenu(benchmark::State& state) {
-    heaviestFrame(state, veteran(), [](Game& game) {
+    heaviestFrame(state, veteranAt(state), [](Game& game) {
         reachTheMainMenu(game);
         for (const char* button : {"GET HERO", "img_close.png", "img_menu.png", "CREDITS"}) {
             game.tapOn(button);
@@ -121,26 +116,77 @@ double residentMegabytes(const std::string& field) {
     return kilobytes / 1024;
 }
 
-/// After 5 trips and after the last. Each case wants a process of its own (see the Makefile), for the peak
-/// and what the graphics driver keeps are the process's.
-void memoryOverTrips(benchmark::State& state, bool isDrawn) {
-    SimulationOptions options = veteranAt(state);
-    options.drawsEveryFrame = isDrawn;
+/// Drawing one frame in ten holds the same pictures as drawing them all, in a tenth of the time.
+constexpr int framesADrawing = 10;
+
+/// The memory after 5 trips and after the last, for the peak and what the graphics driver keeps are the
+/// process's.
+///     --child memory-trips SCALE drawn|undrawn TRIPS
+void memoryTrips(const std::vector<std::string>& arguments) {
+    SimulationOptions options = veteran();
+    options.scale = std::stof(arguments.at(0));
+    const bool isDrawn = arguments.at(1) == "drawn";
+    const int trips = std::stoi(arguments.at(2));
     Game game(options);
     reachTheMainMenu(game);
-    for (int trips = 0; [[maybe_unused]] auto trip : state) {
+    int frame = 0;
+    game.afterStep = [&] {
+        if (isDrawn && ++frame % framesADrawing == 0 && director().isAnimating())
+            game.draw();
+    };
+    for (int trip = 1; trip <= trips; ++trip) {
         for (const PlayMode mode : allModes)
             visitMode(game, mode, 30);
         game.events = {};
         game.events.shrink_to_fit();
-        if (++trips == 5 || trips == state.max_iterations) {
+        if (trip == 5 || trip == trips) {
             const auto heap = mallinfo2();
-            state.counters["heap_MB_" + std::to_string(trips)] =
-                static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
-            state.counters["resident_MB_" + std::to_string(trips)] = residentMegabytes("VmRSS:");
+            const std::string when = trip == trips ? "last" : "5";
+            printFigure("heap_MB_" + when, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
+            printFigure("resident_MB_" + when, residentMegabytes("VmRSS:"));
         }
     }
-    state.counters["peak_MB"] = residentMegabytes("VmHWM:");
+    printFigure("peak_MB", residentMegabytes("VmHWM:"));
+}
+const bool memoryTripsRegistered = registerChild("memory-trips", memoryTrips);
+
+/// Runs of each at the same time, since memory does not depend on the time that they take.
+constexpr int memoryRuns = 3;
+
+/// Each run in a process of its own, so that the undrawn one never loads the graphics driver, and no run
+/// inherits what another left behind. The yardstick is the same run with glibc told to map every block of
+/// 1 MiB or more on its own, from the start.
+void memoryOverTrips(benchmark::State& state, bool isDrawn, int trips) {
+    const std::vector<std::string> arguments{std::to_string(state.range(0)), isDrawn ? "drawn" : "undrawn",
+                                             std::to_string(trips)};
+    std::map<std::string, std::vector<double>> figures;
+    for ([[maybe_unused]] auto once : state) {
+        const double took = millisecondsFor([&] {
+            std::vector<std::future<ChildRun>> runs;
+            std::vector<std::future<ChildRun>> yardsticks;
+            for (int run = 0; run < memoryRuns; ++run) {
+                runs.push_back(
+                    std::async(std::launch::async, [&] { return runSelf("memory-trips", arguments); }));
+                yardsticks.push_back(std::async(std::launch::async, [&] {
+                    return runSelf("memory-trips", arguments, {"MALLOC_MMAP_THRESHOLD_=1048576"});
+                }));
+            }
+            for (auto& run : runs) {
+                for (const auto& [name, value] : run.get().figures)
+                    figures[name].push_back(value);
+            }
+            for (auto& yardstick : yardsticks)
+                figures["yardstick_MB"].push_back(yardstick.get().figures.at("resident_MB_last"));
+        });
+        state.SetIterationTime(took / 1000);
+    }
+    for (const auto& [name, values] : figures)
+        state.counters[name] = spreadOf(values).median;
+    const Spread last = spreadOf(figures["resident_MB_last"]);
+    state.counters["resident_MB_least"] = last.least;
+    state.counters["resident_MB_most"] = last.most;
+    state.counters["ratio"] = last.median / spreadOf(figures["yardstick_MB"]).median;
+    state.counters["growth"] = last.median / spreadOf(figures["resident_MB_5"]).median;
 }
 
 template <int times>
@@ -148,30 +194,26 @@ void timedByHand(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(times)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(startToFirstFrame)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<5>);
+/// At both densities, a few times over: the median, with the range.
+void heaviestTimes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
+    repeatedForSpread(benchmark);
+}
+
 BENCHMARK_CAPTURE(buildScreen, stream, PlayMode::Stream, screens::stream)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, classic, PlayMode::Classic, screens::versus)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, hero, PlayMode::Hero, screens::versus)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, run, PlayMode::Run, screens::run)->Apply(timedByHand<5>);
 BENCHMARK_CAPTURE(buildScreen, tutorial, PlayMode::Classic, screens::tutorial)->Apply(timedByHand<5>);
-BENCHMARK(heaviestOnFirstLaunch)->Apply(timedByHand<1>);
-BENCHMARK(heaviestInMainMenu)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, stream, PlayMode::Stream)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, extra, PlayMode::Extra)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(memoryOverTrips, undrawn, false)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Iterations(50)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(memoryOverTrips, drawn, true)
-    ->ArgName("scale")
-    ->Arg(1)
-    ->Arg(2)
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(heaviestOnFirstLaunch)->Apply(heaviestTimes);
+BENCHMARK(heaviestInMainMenu)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, stream, PlayMode::Stream)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, extra, PlayMode::Extra)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(heaviestTimes);
+BENCHMARK_CAPTURE(memoryOverTrips, undrawn, false, 50)->ArgName("scale")->Arg(1)->Apply(timedByHand<1>);
+BENCHMARK_CAPTURE(memoryOverTrips, drawn, true, 10)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
 
 } // namespace
 } // namespace flockbash

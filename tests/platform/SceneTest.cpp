@@ -94,6 +94,25 @@ TEST_F(SceneGraph, DrawingIsBatchedAndSkipsWhatCannotBeSeen) {
     EXPECT_EQ(game.draw().canvas().drawCalls(), 1);
 }
 
+TEST_F(SceneGraph, ShapesJoinAnEarlierBatchOnlyOverWhatNothingSinceHasCovered) {
+    struct Case {
+        float apart;
+        int drawCalls;
+    };
+    // A sheep and its number, a row of times: apart, their batches serve the whole row; touching, the
+    // next sheep must wait for the number before it.
+    for (const auto& [apart, drawCalls] : {Case{120, 2}, Case{10, 20}}) {
+        SCOPED_TRACE(apart);
+        stage.removeAllChildren();
+        for (int i = 0; i < 10; ++i) {
+            const Vec2 at{40 + apart * static_cast<float>(i % 5), 200 + apart * static_cast<float>(i / 5)};
+            stage.add(Sprite::fromFile("img_sheep_head.png"), {.at = at});
+            stage.add(Sprite::fromFile("star.png"), {.at = at});
+        }
+        EXPECT_EQ(game.draw().canvas().drawCalls(), drawCalls);
+    }
+}
+
 TEST_F(SceneGraph, FramesAndFilesAreSeparateAndOutliveTheirCaches) {
     frameCache().addSheet("img_main");
     Sprite* frame = stage.add(Sprite::fromFrame("img_game.png"), {.at = screenCentre});

@@ -1,5 +1,7 @@
 #include "platform/host/Process.h"
 
+#include "platform/host/Memory.h"
+
 #include <SDL_hints.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@ void prepareProcess(QuitSignals quitSignals) {
             // Nothing can be said, and going on would send the lines meant for the stream into a file.
             std::_Exit(EXIT_FAILURE);
     }
+    returnLargeBlocksWhenFreed();
     std::signal(SIGXFSZ, SIG_IGN);
     if (quitSignals == QuitSignals::EndProgram)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

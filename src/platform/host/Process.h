@@ -14,6 +14,7 @@ enum class QuitSignals {
 /// started without is opened on /dev/null, so that no file opened later takes its number and the lines
 /// meant for it. A write beyond the file-size limit fails with EFBIG, so that its caller can report it,
 /// in place of SIGXFSZ ending the program.
+/// Large blocks go back to the system when they are freed.
 void prepareProcess(QuitSignals quitSignals);
 
 } // namespace flockbash

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace flockbash {
 
 namespace {
@@ -15,6 +17,15 @@ SDL_BlendMode premultipliedBlending() {
 }
 
 int nearestPixel(float coordinate) { return static_cast<int>(std::lround(coordinate)); }
+
+/// Also when they only touch, so that no pixel on a shared edge can be drawn by both in a new order.
+bool meet(const Rect& one, const Rect& other) {
+    return one.left() <= other.right() && other.left() <= one.right() && one.bottom() <= other.top() &&
+           other.bottom() <= one.top();
+}
+
+/// How many batches back a shape looks for one of its kind.
+constexpr std::size_t lookBack = 32;
 
 } // namespace
 
@@ -61,50 +72,76 @@ void Canvas::drawQuad(const Paint& paint, const std::array<Corner, 4>& corners) 
 
     const bool isSolid =
         paint.color.a == 255 && !paint.isAdditive && (!paint.texture || paint.texture->isOpaque());
-    const Batch batch{paint.texture, !isSolid, clips_.back()};
-    if (batch != batch_) {
-        flush();
-        batch_ = batch;
-    }
+    Pending& pending = batchFor({paint.texture, !isSolid, clips_.back()}, bounds);
 
     // With premultiplied alpha, light that hides nothing is simply added: one blend mode serves both.
     const Color color = paint.color.premultiplied().withAlpha(paint.isAdditive ? 0 : paint.color.a);
     const Vec2 extent = paint.texture ? Vec2{paint.texture->width(), paint.texture->height()} : Vec2{1, 1};
-    const int first = static_cast<int>(vertices_.size());
+    const int first = static_cast<int>(pending.vertices.size());
     for (const Corner& corner : corners)
-        vertices_.push_back(
+        pending.vertices.push_back(
             {toPixels(corner.point), color, {corner.pixel.x / extent.x, corner.pixel.y / extent.y}});
     for (const int corner : {0, 1, 2, 0, 2, 3})
-        indices_.push_back(first + corner);
+        pending.indices.push_back(first + corner);
+}
+
+bool Canvas::Pending::overlaps(const Rect& shape) const {
+    return meet(bounds, shape) &&
+           std::ranges::any_of(shapes, [&](const Rect& own) { return meet(own, shape); });
+}
+
+Canvas::Pending& Canvas::batchFor(const Batch& batch, const Rect& bounds) {
+    for (std::size_t later = openBatches_; later > 0 && openBatches_ - later < lookBack; --later) {
+        Pending& pending = pending_[later - 1];
+        if (pending.batch == batch) {
+            pending.bounds = pending.bounds.joined(bounds);
+            pending.shapes.push_back(bounds);
+            return pending;
+        }
+        if (pending.overlaps(bounds))
+            break;
+    }
+    if (openBatches_ == pending_.size())
+        pending_.emplace_back();
+    Pending& opened = pending_[openBatches_++];
+    opened.batch = batch;
+    opened.bounds = bounds;
+    opened.shapes.assign(1, bounds);
+    opened.vertices.clear();
+    opened.indices.clear();
+    return opened;
 }
 
 void Canvas::pushClip(const Rect& box) { clips_.push_back(box.intersection(clips_.back())); }
 void Canvas::popClip() { clips_.pop_back(); }
 
 void Canvas::flush() {
-    if (vertices_.empty())
-        return;
-    const Vec2 topLeft = toPixels({batch_.clip.left(), batch_.clip.top()});
-    const Vec2 bottomRight = toPixels({batch_.clip.right(), batch_.clip.bottom()});
+    for (std::size_t batch = 0; batch < openBatches_; ++batch)
+        draw(pending_[batch]);
+    openBatches_ = 0;
+}
+
+void Canvas::draw(const Pending& pending) {
+    const Batch& batch = pending.batch;
+    const Vec2 topLeft = toPixels({batch.clip.left(), batch.clip.top()});
+    const Vec2 bottomRight = toPixels({batch.clip.right(), batch.clip.bottom()});
     SDL_Rect clip{nearestPixel(topLeft.x), nearestPixel(topLeft.y), 0, 0};
     clip.w = nearestPixel(bottomRight.x) - clip.x;
     clip.h = nearestPixel(bottomRight.y) - clip.y;
     SDL_RenderSetClipRect(renderer_, &clip);
 
-    SDL_Texture* texture = batch_.texture ? batch_.texture->uploaded(renderer_) : nullptr;
-    const SDL_BlendMode blending = batch_.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE;
+    SDL_Texture* texture = batch.texture ? batch.texture->uploaded(renderer_) : nullptr;
+    const SDL_BlendMode blending = batch.blends ? premultipliedBlending() : SDL_BLENDMODE_NONE;
     if (texture)
         SDL_SetTextureBlendMode(texture, blending);
     else
         SDL_SetRenderDrawBlendMode(renderer_, blending);
 
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(pending.vertices.data()),
+                       static_cast<int>(pending.vertices.size()), pending.indices.data(),
+                       static_cast<int>(pending.indices.size()));
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
 }
 
 } // namespace flockbash

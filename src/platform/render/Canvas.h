@@ -18,7 +18,9 @@ struct Paint {
     bool isAdditive = false;
 };
 
-/// Collects a frame's shapes, in screen points, and hands them to the driver in as few calls as it can.
+/// Collects a frame's shapes, in screen points, and hands them to the driver in as few calls as it can. A
+/// shape joins an earlier batch of its kind when it covers nothing drawn since, for the order in which
+/// shapes are drawn shows only where they overlap.
 class Canvas {
 public:
     /// A point of a shape, and the texture's pixel that shows there.
@@ -64,7 +66,21 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    /// A batch still to be drawn, and the bounds of its shapes.
+    struct Pending {
+        Batch batch;
+        Rect bounds;
+        std::vector<Rect> shapes;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        bool overlaps(const Rect& shape) const;
+    };
+
+    /// The batch that a shape of this kind and these bounds can join.
+    Pending& batchFor(const Batch& batch, const Rect& bounds);
     void flush();
+    void draw(const Pending& pending);
     Vec2 toPixels(Vec2 point) const {
         return {point.x * stretch_.x, (screenSize.height - point.y) * stretch_.y};
     }
@@ -72,9 +88,9 @@ private:
     SDL_Renderer* renderer_;
     Vec2 stretch_{1, 1};
     std::vector<Rect> clips_;
-    Batch batch_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    /// The first `openBatches_` are in use; the rest keep their storage for the next frame.
+    std::vector<Pending> pending_;
+    std::size_t openBatches_ = 0;
     int drawCalls_ = 0;
 };
 

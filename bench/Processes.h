@@ -1,0 +1,53 @@
+#pragma once
+
+// Cases that need a fresh process, for the start or for what a whole process holds: the bench starts
+// itself again, or its bare yardstick beside it, and reads the figures that the child prints.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace flockbash {
+
+/// One line "name value" for each figure.
+using Figures = std::map<std::string, double>;
+
+struct ChildRun {
+    Figures figures;
+    /// On the steady clock, which is the same for every process, just before the child was started.
+    double startedAtNanoseconds = 0;
+};
+
+/// Runs `program` to its end with `variables` ("NAME=value") added to this environment. Throws if it
+/// fails.
+ChildRun runChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& variables = {});
+/// This bench, as a child that runs what `registerChild` registered under `name`.
+ChildRun runSelf(const std::string& name, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& variables = {});
+/// A program built beside this one.
+std::filesystem::path besideThisProgram(const std::string& name);
+
+/// The milliseconds from a child's start to the moment that it printed as "first_frame_ns".
+double millisecondsToFirstFrame(const ChildRun& run);
+
+/// What a child runs. It prints its figures with `printFigure`.
+using ChildMain = void (*)(const std::vector<std::string>& arguments);
+bool registerChild(const std::string& name, ChildMain child);
+void printFigure(const std::string& name, double value);
+double steadyNanoseconds();
+
+/// Runs the child that the command line names, if it names one: "--child NAME ARGUMENTS...". The exit
+/// status, or -1 when the command line is the bench's own.
+int runChildIfAsked(int argc, char** argv);
+
+/// Of a few runs side by side: the median, and the range.
+struct Spread {
+    double median = 0;
+    double least = 0;
+    double most = 0;
+};
+Spread spreadOf(std::vector<double> values);
+
+} // namespace flockbash

@@ -1,0 +1,59 @@
+// The least that a game's start can be: a window of the screen area, hidden like the drive tool's, with one
+// picture decoded and drawn on white, to completion. The yardstick of the game's own start.
+//
+//     flockbash-bench-bare PICTURE SCALE
+//
+// prints the moment of its first frame on the steady clock, which the parent that started it reads.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: flockbash-bench-bare PICTURE SCALE\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const float scale = std::strtof(argv[2], nullptr);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_VideoInit("offscreen") != 0)
+        return EXIT_FAILURE;
+    for (const SDL_GLattr attribute :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE})
+        SDL_GL_SetAttribute(attribute, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(614 * scale),
+                         static_cast<int>(1024 * scale), SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_Surface* picture = IMG_Load(argv[1]);
+    if (!renderer || !picture) {
+        std::fprintf(stderr, "flockbash-bench-bare: %s\n", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    const SDL_Rect middle{(width - picture->w) / 2, (height - picture->h) / 2, picture->w, picture->h};
+    SDL_RenderCopy(renderer, texture, nullptr, &middle);
+    // Reading a pixel back waits until the driver has drawn it all.
+    const SDL_Rect onePixel{width / 2, height / 2, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &onePixel, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    const auto drawn = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first_frame_ns %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(drawn).count()));
+    SDL_FreeSurface(picture);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_VideoQuit();
+    return EXIT_SUCCESS;
+}
