@@ -309,26 +309,38 @@ TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedPictures, testing::ValuesIn(damages));
 
-TEST(PictureHeaders, RefuseWhatATextureCannotHoldBeforeDecoding) {
+TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
     const TempFolder folder;
     const struct {
         std::string contents;
         std::optional<PixelSize> size;
+        /// When there is no size.
+        std::string failure;
     } cases[] = {
-        {pngClaiming(60000, 60000), std::nullopt},        {pngClaiming(8193, 16), std::nullopt},
-        {pngClaiming(8192, 8192), PixelSize{8192, 8192}}, {pngClaiming(0, 16), std::nullopt},
-        {jpegClaiming(60000, 60000), std::nullopt},       {jpegClaiming(16, 8193), std::nullopt},
-        {jpegClaiming(640, 480), PixelSize{640, 480}},
+        {pngClaiming(8192, 8192), PixelSize{8192, 8192}, ""},
+        {pngClaiming(60000, 60000), {}, "it is too large: 60000 x 60000 pixels"},
+        {pngClaiming(8193, 16), {}, "it is too large"},
+        {pngClaiming(0, 16), {}, "it is not a picture: its header gives no size"},
+        {pngClaiming(16, 16).substr(0, 20), {}, "it is not a picture: its header is cut short"},
+        {jpegClaiming(640, 480), PixelSize{640, 480}, ""},
+        {jpegClaiming(60000, 60000), {}, "it is too large: 60000 x 60000 pixels"},
+        {jpegClaiming(16, 8193), {}, "it is too large"},
+        {jpegClaiming(640, 480).substr(0, 12), {}, "it is not a picture: its header is cut short"},
+        {"\xff\xd8\xff\xda", {}, "it is not a picture: it has no frame header"},
+        // Only decoding tells.
+        {"BM and the rest", {}, ""},
     };
-    for (const auto& [contents, size] : cases) {
+    for (const auto& [contents, size, failure] : cases) {
+        SCOPED_TRACE(testing::PrintToString(contents));
         folder.write("picture", contents);
         const PictureHeader header = readPictureHeader(folder / "picture");
         ASSERT_EQ(header.size.has_value(), size.has_value());
-        EXPECT_EQ(header.failure.has_value(), !size.has_value());
         if (size) {
             EXPECT_EQ(header.size->width, size->width);
             EXPECT_EQ(header.size->height, size->height);
         }
+        EXPECT_EQ(header.failure.has_value(), !failure.empty());
+        EXPECT_THAT(header.failure.value_or(""), StartsWith(failure));
     }
 }
 

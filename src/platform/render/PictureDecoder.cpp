@@ -52,6 +52,8 @@ PictureHeader readJpeg(std::istream& file) {
     const auto next = [&] { return file.get(); };
     while (file) {
         int marker = next();
+        if (marker == EOF)
+            break;
         if (marker != 0xff)
             return damaged("its header is damaged");
         while (marker == 0xff)
