@@ -4,6 +4,7 @@
 #include "platform/host/Platform.h"
 #include "platform/storage/Assets.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -136,7 +137,11 @@ PictureDecoder::PictureDecoder() {
     // Once, before any thread can race to do it on its first picture.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     for (int i = workerCount(); i > 0; --i)
-        threads_.emplace_back([this] { work(); });
+        threads_.emplace_back([this] {
+            work();
+            // SDL keeps each thread's last error, and frees it by itself only for threads of its own.
+            SDL_TLSCleanup();
+        });
 }
 
 PictureDecoder::~PictureDecoder() {
