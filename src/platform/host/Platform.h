@@ -3,6 +3,7 @@
 #include "platform/actions/Scheduler.h"
 #include "platform/host/HostBridge.h"
 #include "platform/render/Caches.h"
+#include "platform/render/PictureDecoder.h"
 #include "platform/scene/Director.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/text/Font.h"
@@ -30,6 +31,8 @@ public:
     std::set<std::string> reportedMissing;
     TwoXIndex twoX;
     HostBridge hostBridge;
+    /// Before everything that holds a texture, since a texture may ask it for its pixels until it goes.
+    PictureDecoder decoder;
     TextureCache textures;
     FrameCache frames;
     AnimationCache animations;

@@ -69,6 +69,10 @@ void Canvas::drawQuad(const Paint& paint, const std::array<Corner, 4>& corners) 
         bounds = bounds.joined({corner.point, {}});
     if (bounds.intersection(clips_.back()).isEmpty())
         return;
+    // Waits for the picture's pixels, if they are still being decoded; a picture that could not be read
+    // shows nothing.
+    if (paint.texture && !paint.texture->hasPixels())
+        return;
 
     const bool isSolid =
         paint.color.a == 255 && !paint.isAdditive && (!paint.texture || paint.texture->isOpaque());

@@ -3,6 +3,7 @@
 #include "platform/actions/Scheduler.h"
 #include "platform/host/Host.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/PictureDecoder.h"
 
 #include <utility>
 
@@ -38,6 +39,8 @@ void Director::end() {
 }
 
 void Director::step() {
+    // So that a picture whose pixels nothing waits for is reported all the same.
+    pictureDecoder().reportFinished();
     if (!isAnimating())
         return;
     // The fade keeps its own time, so that neither a pause nor the time scale can hold it up.

@@ -1,0 +1,348 @@
+#include "platform/render/PictureDecoder.h"
+#include "platform/scene/Sprite.h"
+#include "platform/storage/Assets.h"
+#include "support/Game.h"
+#include "support/TempFolder.h"
+
+#include <SDL_image.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstring>
+
+namespace flockbash {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr Color green{0, 255, 0};
+constexpr Color blue{0, 0, 255};
+
+/// A picture as the game decoded its pictures when it still did so on the frame thread, all at once.
+struct Reference {
+    explicit Reference(const std::filesystem::path& path) {
+        const SdlHandle<SDL_Surface> loaded(IMG_Load(path.c_str()));
+        pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        isOpaque = loaded->format->BytesPerPixel == 3;
+        if (!isOpaque) {
+            for (Color& pixel : std::span(static_cast<Color*>(pixels->pixels),
+                                          static_cast<std::size_t>(pixels->w) * pixels->h))
+                pixel = pixel.premultiplied();
+        }
+    }
+    SdlHandle<SDL_Surface> pixels;
+    bool isOpaque;
+};
+
+TEST(PictureDecoding, GivesEveryPictureOfBothSetsPixelForPixelAsBefore) {
+    Game game;
+    struct Loaded {
+        std::string file;
+        PictureSet set;
+        Ref<Texture> texture;
+        PixelSize atOnce;
+    };
+    std::vector<Loaded> pictures;
+    for (const PictureSet set : {PictureSet::OneX, PictureSet::TwoX}) {
+        for (const auto& entry : std::filesystem::directory_iterator(assetPath("", set))) {
+            const std::string file = entry.path().filename();
+            if (file.ends_with(".png") || file.ends_with(".jpg")) {
+                const Ref<Texture> texture = Texture::load(file, set);
+                pictures.push_back({file, set, texture, {texture->width(), texture->height()}});
+            }
+        }
+    }
+    ASSERT_GT(pictures.size(), 50U);
+    for (const Loaded& picture : pictures) {
+        SCOPED_TRACE(placeInSet(picture.file, picture.set));
+        const Reference before(assetPath(picture.file, picture.set));
+        EXPECT_EQ(picture.atOnce.width, before.pixels->w);
+        EXPECT_EQ(picture.atOnce.height, before.pixels->h);
+        EXPECT_EQ(picture.texture->density(), densityOf(picture.file, picture.set));
+        EXPECT_EQ(picture.texture->isOpaque(), before.isOpaque);
+        const SDL_Surface* decoded = picture.texture->pixels();
+        ASSERT_TRUE(decoded);
+        ASSERT_EQ(decoded->w, before.pixels->w);
+        ASSERT_EQ(decoded->h, before.pixels->h);
+        EXPECT_EQ(std::memcmp(decoded->pixels, before.pixels->pixels,
+                              static_cast<std::size_t>(decoded->h) * decoded->pitch),
+                  0);
+    }
+    EXPECT_EQ(game.count({"missing"}), 0);
+}
+
+/// The logo screen's pictures, side by side, at 2x, each from `frameOf`.
+void drawLogoPictures(Game& game, const std::function<Ref<const SpriteFrame>(const std::string&)>& frameOf,
+                      const std::filesystem::path& shot) {
+    Layer& stage = game.openBlank();
+    stage.add(Sprite::create(frameOf("back_op.jpg")), {.at = screenCentre});
+    stage.add(Sprite::create(frameOf("guard.png")), {.at = {307, 200}});
+    stage.add(Sprite::create(frameOf("title.png")), {.at = {307, 800}});
+    stage.add(Sprite::create(frameOf("plenko_logo.jpg")), {.at = screenCentre})->setOpacity(128);
+    game.shot(shot);
+}
+
+// Held, no thread starts on the pictures, and the frame decodes them itself; otherwise it waits for those
+// that a thread is still decoding.
+TEST(PictureDecoding, AScreenDrawnBeforeItsPicturesAreDecodedWaitsAndThenShowsThem) {
+    const TempFolder shots;
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held" : "not held");
+        Game game({.scale = 2});
+        pictureDecoder().hold(isHeld);
+        drawLogoPictures(
+            game,
+            [](const std::string& file) {
+                // The logo screen has loaded them already, before the hold.
+                textureCache().remove(file);
+                return textureCache().get(file);
+            },
+            shots / "waited.png");
+        drawLogoPictures(
+            game,
+            [](const std::string& file) {
+                DecodedPicture decoded = decodePicture(assetPath(file, PictureSet::TwoX));
+                const auto texture = std::make_shared<Texture>(std::move(decoded.pixels), decoded.isOpaque,
+                                                               densityOf(file, PictureSet::TwoX));
+                return std::make_shared<SpriteFrame>(
+                    SpriteFrame{file, texture, {{}, {texture->width(), texture->height()}}});
+            },
+            shots / "decoded at once.png");
+        EXPECT_EQ(shots.read("waited.png"), shots.read("decoded at once.png"));
+        pictureDecoder().hold(false);
+    }
+}
+
+TEST(PictureDecoding, StopsWithTheGameWhilePicturesAreStillOnTheirWay) {
+    for (int i = 0; i < 3; ++i) {
+        Game game({.stored = {{"isOpening", true}}, .scale = 2});
+        game.step();
+    }
+}
+
+/// A PNG of only a header and its end, whose header claims that size.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    const auto crc = [](const std::string& bytes) {
+        std::uint32_t value = 0xffffffff;
+        for (const char byte : bytes) {
+            value ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                value = value >> 1 ^ (value & 1 ? 0xedb88320 : 0);
+        }
+        return ~value;
+    };
+    const auto word = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        return word(static_cast<std::uint32_t>(data.size())) + type + data + word(crc(type + data));
+    };
+    return std::string("\x89PNG\r\n\x1a\n") +
+           chunk("IHDR", word(width) + word(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+}
+
+/// A JPEG of a start and a frame header that claims that size.
+std::string jpegClaiming(int width, int height) {
+    const auto byte = [](int value) { return static_cast<char>(value); };
+    return std::string{byte(0xff),
+                       byte(0xd8),
+                       byte(0xff),
+                       byte(0xe0),
+                       0,
+                       4,
+                       0,
+                       0,
+                       byte(0xff),
+                       byte(0xc0),
+                       0,
+                       17,
+                       8,
+                       byte(height >> 8),
+                       byte(height),
+                       byte(width >> 8),
+                       byte(width),
+                       3};
+}
+
+struct Damage {
+    const char* what;
+    std::function<std::string(const std::string& whole)> of;
+    const char* reason;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+
+const Damage damages[] = {
+    {"empty", [](const std::string&) { return ""; }, "it is not a picture"},
+    {"cut short in its header", [](const std::string& whole) { return whole.substr(0, 20); },
+     "it is not a picture: its header is cut short"},
+    {"cut short", [](const std::string& whole) { return whole.substr(0, whole.size() / 2); },
+     "it is not a picture"},
+    {"not a picture", [](const std::string&) { return "\x01\xff{<garbage"; }, "it is not a picture"},
+    {"claiming 60000 pixels a side", [](const std::string&) { return pngClaiming(60000, 60000); },
+     "it is too large: 60000 x 60000 pixels"},
+};
+
+/// Pictures 30 points square, of three upright stripes: red, green and blue from the left in the 1x set,
+/// and the other way round in the 2x set, where "wide.png" has 3 pixels a point.
+struct DamagedPictures : testing::TestWithParam<Damage> {
+    DamagedPictures() {
+        assets.mirror(assetsBesideProgram());
+        for (const char* file : {"tile.png", "tiles.png", "wide.png"})
+            writeStripes(file, PictureSet::OneX, 1);
+        writeStripes("2x/tile.png", PictureSet::TwoX, 2);
+        writeStripes("2x/tiles.png", PictureSet::TwoX, 2);
+        writeStripes("2x/wide.png", PictureSet::TwoX, 3);
+        assets.write("2x/densities.json", R"({"sheep_back.png": 3, "wide.png": 3})");
+        assets.write("tiles.plist", sheetList(30));
+        assets.write("2x/tiles.plist", sheetList(60));
+    }
+
+    void writeStripes(const std::string& file, PictureSet set, int density) const {
+        const int stripe = 10 * density;
+        const SdlHandle<SDL_Surface> picture(
+            SDL_CreateRGBSurfaceWithFormat(0, 3 * stripe, 3 * stripe, 32, SDL_PIXELFORMAT_RGBA32));
+        std::array colors{color::red, green, blue};
+        if (set == PictureSet::TwoX)
+            std::ranges::reverse(colors);
+        for (int i = 0; i < 3; ++i) {
+            const SDL_Rect area{i * stripe, 0, stripe, 3 * stripe};
+            SDL_FillRect(picture.get(), &area,
+                         SDL_MapRGBA(picture->format, colors[i].r, colors[i].g, colors[i].b, 255));
+        }
+        assets.write(file, "");
+        ASSERT_EQ(IMG_SavePNG(picture.get(), (assets / file).c_str()), 0) << SDL_GetError();
+    }
+
+    static std::string sheetList(int side) {
+        const std::string length = std::to_string(side);
+        return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)"
+               "<key>tile</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+               "<key>width</key><integer>" +
+               length + "</integer><key>height</key><integer>" + length +
+               "</integer></dict></dict></dict></plist>";
+    }
+
+    void damage(const std::string& file) const { assets.write(file, GetParam().of(assets.read(file))); }
+
+    /// The lines that the host was told.
+    static std::vector<std::string> lines(const std::string& log) {
+        std::istringstream stream(log);
+        std::vector<std::string> found;
+        for (std::string line; std::getline(stream, line);) {
+            if (line.starts_with("missing "))
+                found.push_back(line);
+        }
+        return found;
+    }
+
+    /// Steps, without drawing, until the host has been told so much, or for a few seconds.
+    static void stepUntilTold(Game& game, int lines) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (game.count({"missing"}) < lines && std::chrono::steady_clock::now() < deadline)
+            game.step();
+    }
+
+    TempFolder assets;
+};
+
+/// The stripe colour that a point of the screen shows most, or black.
+Color stripeAt(Game& game, Vec2 point) {
+    const Color seen = game.draw().colorAt(point);
+    for (const Color stripe : {color::red, green, blue}) {
+        if (std::abs(seen.r - stripe.r) + std::abs(seen.g - stripe.g) + std::abs(seen.b - stripe.b) < 60)
+            return stripe;
+    }
+    return color::black;
+}
+
+TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine) {
+    for (const char* file : {"2x/tile.png", "2x/tiles.png", "2x/wide.png"})
+        damage(file);
+    testing::internal::CaptureStderr();
+    {
+        Game game({.assetFolder = assets.path(), .scale = 2});
+        Layer& stage = game.openBlank();
+        frameCache().addSheet("tiles");
+        const Sprite* sprites[] = {stage.add(Sprite::fromFile("tile.png"), {.at = {100, 400}}),
+                                   stage.add(Sprite::fromFile("wide.png"), {.at = {100, 500}}),
+                                   stage.add(Sprite::fromFrame("tile"), {.at = {100, 600}})};
+        stepUntilTold(game, 3);
+        EXPECT_EQ(game.count({"missing"}), 3);
+        for (const Sprite* sprite : sprites) {
+            SCOPED_TRACE(*sprite->content().image);
+            EXPECT_EQ(sprite->size(), Size(30, 30));
+            EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{-10, 0}), color::red);
+            EXPECT_EQ(stripeAt(game, sprite->position()), green);
+            EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{10, 0}), blue);
+        }
+        for (const char* file : {"2x/tile.png", "2x/tiles.png", "2x/wide.png"})
+            EXPECT_EQ(game.count({"missing", file}), 1) << file;
+        game.events.clear();
+    }
+    for (const std::string& line : lines(testing::internal::GetCapturedStderr())) {
+        EXPECT_THAT(line, HasSubstr(GetParam().reason));
+        EXPECT_THAT(line, HasSubstr(", so the 1x one stands in"));
+    }
+}
+
+TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
+    damage("tile.png");
+    testing::internal::CaptureStderr();
+    {
+        Game game({.assetFolder = assets.path()});
+        Layer& stage = game.openBlank();
+        const Sprite* sprite = stage.add(Sprite::fromFile("tile.png"), {.at = {100, 400}});
+        stepUntilTold(game, 1);
+        EXPECT_EQ(game.count({"missing", "tile.png"}), 1);
+        EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{-10, 0}), color::black);
+        EXPECT_EQ(game.count({"missing"}), 1);
+        game.events.clear();
+    }
+    EXPECT_THAT(lines(testing::internal::GetCapturedStderr()),
+                testing::ElementsAre(StartsWith(std::string("missing tile.png: ") + GetParam().reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedPictures, testing::ValuesIn(damages));
+
+TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
+    const TempFolder folder;
+    const struct {
+        std::string contents;
+        std::optional<PixelSize> size;
+        /// When there is no size.
+        std::string failure;
+    } cases[] = {
+        {pngClaiming(8192, 8192), PixelSize{8192, 8192}, ""},
+        {pngClaiming(60000, 60000), {}, "it is too large: 60000 x 60000 pixels"},
+        {pngClaiming(8193, 16), {}, "it is too large"},
+        {pngClaiming(0, 16), {}, "it is not a picture: its header gives no size"},
+        {pngClaiming(16, 16).substr(0, 20), {}, "it is not a picture: its header is cut short"},
+        {jpegClaiming(640, 480), PixelSize{640, 480}, ""},
+        {jpegClaiming(60000, 60000), {}, "it is too large: 60000 x 60000 pixels"},
+        {jpegClaiming(16, 8193), {}, "it is too large"},
+        {jpegClaiming(640, 480).substr(0, 12), {}, "it is not a picture: its header is cut short"},
+        {"\xff\xd8\xff\xda", {}, "it is not a picture: it has no frame header"},
+        // Only decoding tells.
+        {"BM and the rest", {}, ""},
+    };
+    for (const auto& [contents, size, failure] : cases) {
+        SCOPED_TRACE(testing::PrintToString(contents));
+        folder.write("picture", contents);
+        const PictureHeader header = readPictureHeader(folder / "picture");
+        ASSERT_EQ(header.size.has_value(), size.has_value());
+        if (size) {
+            EXPECT_EQ(header.size->width, size->width);
+            EXPECT_EQ(header.size->height, size->height);
+        }
+        EXPECT_EQ(header.failure.has_value(), !failure.empty());
+        EXPECT_THAT(header.failure.value_or(""), StartsWith(failure));
+    }
+}
+
+} // namespace
+} // namespace flockbash
