@@ -375,13 +375,22 @@ void useLists(Game& game) {
 
 struct Unreadable {
     const char* file;
-    std::string contents;
+    /// Made when the case runs, since a deep one is megabytes that every other test would pay for.
+    std::function<std::string()> contents;
     float scale;
     const char* line;
 };
 
 void PrintTo(const Unreadable& damage, std::ostream* out) {
-    *out << damage.file << " of " << damage.contents.size() << " bytes at scale " << damage.scale;
+    *out << damage.file << " at scale " << damage.scale;
+}
+
+std::function<std::string()> deep(std::string (*make)(int), int depth) {
+    return [=] { return make(depth); };
+}
+
+std::function<std::string()> as(const char* text) {
+    return [=] { return std::string(text); };
 }
 
 class UnreadableFile : public testing::TestWithParam<Unreadable> {};
@@ -391,7 +400,7 @@ TEST_P(UnreadableFile, IsOneLine) {
     const Unreadable& damaged = GetParam();
     const TempFolder assets;
     assets.mirror(assetsBesideProgram());
-    damage(assets, {damaged.file, damaged.contents, ""});
+    damage(assets, {damaged.file, damaged.contents(), ""});
     const std::vector<std::string> lines = missingLines([&] {
         Game game({.assetFolder = assets.path(), .scale = damaged.scale});
         useLists(game);
@@ -405,19 +414,22 @@ TEST_P(UnreadableFile, IsOneLine) {
 INSTANTIATE_TEST_SUITE_P(
     , UnreadableFile,
     testing::Values(
-        Unreadable{"img_main.plist", deepList(30'000), 1, "missing img_main.plist: it is nested too deep"},
-        Unreadable{"img_main.plist", deepList(1'000'000), 1, "missing img_main.plist: it is nested too deep"},
-        Unreadable{"SpookyPeas.plist", deepList(1'000'000), 1,
+        Unreadable{"img_main.plist", deep(deepList, 30'000), 1,
+                   "missing img_main.plist: it is nested too deep"},
+        Unreadable{"img_main.plist", deep(deepList, 1'000'000), 1,
+                   "missing img_main.plist: it is nested too deep"},
+        Unreadable{"SpookyPeas.plist", deep(deepList, 1'000'000), 1,
                    "missing SpookyPeas.plist: it is nested too deep"},
-        Unreadable{"sheep0.atlas", deepJson(1'000'000), 1, "missing sheep0.atlas: "},
-        Unreadable{"2x/sheep0.atlas", deepJson(1'000'000), 2, "missing 2x/sheep0.atlas: "},
-        Unreadable{"2x/densities.json", deepJson(1'000'000), 2, "missing 2x/densities.json: "},
-        Unreadable{"img_main.plist", "->img_main.plist", 1, "missing img_main.plist: it cannot be read: "},
-        Unreadable{"shadow.png", "->shadow.png", 1, "missing shadow.png: "},
-        Unreadable{"snd_click.mp3", "->snd_click.mp3", 1, "missing snd_click.mp3: it cannot be read: "},
-        Unreadable{"2x/sheep_back.png", "->sheep_back.png", 2,
+        Unreadable{"sheep0.atlas", deep(deepJson, 1'000'000), 1, "missing sheep0.atlas: "},
+        Unreadable{"2x/sheep0.atlas", deep(deepJson, 1'000'000), 2, "missing 2x/sheep0.atlas: "},
+        Unreadable{"2x/densities.json", deep(deepJson, 1'000'000), 2, "missing 2x/densities.json: "},
+        Unreadable{"img_main.plist", as("->img_main.plist"), 1,
+                   "missing img_main.plist: it cannot be read: "},
+        Unreadable{"shadow.png", as("->shadow.png"), 1, "missing shadow.png: "},
+        Unreadable{"snd_click.mp3", as("->snd_click.mp3"), 1, "missing snd_click.mp3: it cannot be read: "},
+        Unreadable{"2x/sheep_back.png", as("->sheep_back.png"), 2,
                    "missing 2x/sheep_back.png: it cannot be read: "},
-        Unreadable{"2x/densities.json", "->densities.json", 2,
+        Unreadable{"2x/densities.json", as("->densities.json"), 2,
                    "missing 2x/densities.json: it cannot be read: "}));
 
 struct BrokenSheet {
