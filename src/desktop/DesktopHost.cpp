@@ -48,7 +48,8 @@ void DesktopHost::log(const std::string& tag, const std::string& line) {
 }
 
 void DesktopHost::reportMissing(const std::string& name, const std::string& reason) {
-    std::cerr << "missing " << name << ": " << reason << '\n';
+    // In one piece, so that what a library writes from a decoding thread cannot land inside the line.
+    std::cerr << "missing " + name + ": " + reason + '\n';
 }
 
 void DesktopHost::receiveMessage(const std::string& message, const MessageParameters& parameters) {

@@ -6,6 +6,7 @@
 #include "platform/text/Label.h"
 #include "stream/GameStreamScene.h"
 #include "support/Game.h"
+#include "support/MissingLines.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -92,13 +93,7 @@ TEST_P(DamagedFile, IsOneLineWithItsReason) {
         EXPECT_EQ(game.count({"missing"}), 1);
         game.events.clear();
     }
-    std::istringstream log(testing::internal::GetCapturedStderr());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) {
-        if (line.starts_with("missing "))
-            lines.push_back(line);
-    }
-    EXPECT_THAT(lines, ElementsAre(StartsWith(damage.line)));
+    EXPECT_THAT(missingLines(testing::internal::GetCapturedStderr()), ElementsAre(StartsWith(damage.line)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
+#include "support/MissingLines.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -37,16 +38,10 @@ std::string deepList(int depth) {
 std::string deepJson(int depth) { return nested("", "[", "]", depth, ""); }
 
 /// The lines that the game wrote about missing things while `play` ran.
-std::vector<std::string> missingLines(const std::function<void()>& play) {
+std::vector<std::string> missingLinesWhile(const std::function<void()>& play) {
     testing::internal::CaptureStderr();
     play();
-    std::istringstream log(testing::internal::GetCapturedStderr());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(log, line);) {
-        if (line.starts_with("missing "))
-            lines.push_back(line);
-    }
-    return lines;
+    return missingLines(testing::internal::GetCapturedStderr());
 }
 
 using Picture = SdlHandle<SDL_Surface>;
@@ -128,7 +123,7 @@ const std::vector<Seen>& wholeAt1() {
     static const TempFolder shots;
     static const std::vector<Seen> seen = [] {
         std::vector<Seen> seen;
-        EXPECT_THAT(missingLines([&] { seen = playToARun(assetsBesideProgram(), "1", shots); }),
+        EXPECT_THAT(missingLinesWhile([&] { seen = playToARun(assetsBesideProgram(), "1", shots); }),
                     testing::IsEmpty());
         return seen;
     }();
@@ -164,7 +159,7 @@ TEST_P(Damaged2xList, IsOneLineAndThe1xPairStandsInOnEveryScreen) {
     const TempFolder shots;
     std::vector<Seen> seen;
     const std::vector<std::string> lines =
-        missingLines([&] { seen = playToARun(assets.path(), "2", shots); });
+        missingLinesWhile([&] { seen = playToARun(assets.path(), "2", shots); });
     EXPECT_THAT(lines, ElementsAre(StartsWith(GetParam().line)));
 
     const std::vector<Seen>& whole = wholeAt1();
@@ -257,7 +252,7 @@ class BadFrame : public OwnPictures, public testing::WithParamInterface<std::arr
 
 TEST_P(BadFrame, IsOneLineAndCountsAsMissing) {
     writeSheet({{"good", {"0", "0", "30", "30"}}, {"bad", GetParam()}});
-    const std::vector<std::string> lines = missingLines([&] {
+    const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path()});
         Layer& stage = game.openBlank();
         frameCache().addSheet("tiles");
@@ -299,7 +294,7 @@ class BadRegion : public OwnPictures, public testing::WithParamInterface<const c
 
 TEST_P(BadRegion, IsOneLineAndItsPartIsLeftOut) {
     writeArm("[0, 0, 10, 10]", GetParam());
-    const std::vector<std::string> lines = missingLines([&] {
+    const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path()});
         Skeleton& arm = *game.openBlank().add(Skeleton::create("arm.json", "arm.atlas"), {.at = {200, 200}});
         arm.setAnimation("fade", true);
@@ -324,7 +319,7 @@ TEST_P(BadAtlasDensity, BreaksThe1xAtlasWithOneLine) {
     writeArm("[0, 0, 10, 10]", "[10, 10, 10, 10]");
     assets.write("arm.atlas", R"({"picture": "arm.png", "density": )" + std::string(GetParam()) +
                                   R"(, "regions": {"hand": [0, 0, 10, 10], "palm": [10, 10, 10, 10]}})");
-    const std::vector<std::string> lines = missingLines([&] {
+    const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path()});
         Skeleton& arm = *game.openBlank().add(Skeleton::create("arm.json", "arm.atlas"));
         EXPECT_EQ(arm.localBox(), Rect());
@@ -346,7 +341,7 @@ TEST_P(BadDensity, IsOneLineAndThatPictureHasTheUsualOne) {
     writePicture("2x/wide.png", 90);
     assets.write("2x/densities.json",
                  R"({"sheep_back.png": 3, "tile.png": )" + std::string(GetParam()) + R"(, "wide.png": 3})");
-    const std::vector<std::string> lines = missingLines([&] {
+    const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path(), .scale = 2});
         Layer& stage = game.openBlank();
         EXPECT_EQ(stage.add(Sprite::fromFile("tile.png"))->size(), Size(30, 30));
@@ -401,7 +396,7 @@ TEST_P(UnreadableFile, IsOneLine) {
     const TempFolder assets;
     assets.mirror(assetsBesideProgram());
     damage(assets, {damaged.file, damaged.contents(), ""});
-    const std::vector<std::string> lines = missingLines([&] {
+    const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path(), .scale = damaged.scale});
         useLists(game);
         useLists(game);

@@ -2,6 +2,8 @@
 #include "platform/scene/Sprite.h"
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
+#include "support/MissingLines.h"
+#include "support/Stripes.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -16,9 +18,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-constexpr Color green{0, 255, 0};
-constexpr Color blue{0, 0, 255};
 
 /// A picture as the game decoded its pictures when it still did so on the frame thread, all at once.
 struct Reference {
@@ -187,58 +186,21 @@ const Damage damages[] = {
      "it is too large: 60000 x 60000 pixels"},
 };
 
-/// Pictures 30 points square, of three upright stripes: red, green and blue from the left in the 1x set,
-/// and the other way round in the 2x set, where "wide.png" has 3 pixels a point.
+/// Striped pictures in both sets, where the 2x "wide.png" has 3 pixels a point, and a sheet of one.
 struct DamagedPictures : testing::TestWithParam<Damage> {
     DamagedPictures() {
         assets.mirror(assetsBesideProgram());
         for (const char* file : {"tile.png", "tiles.png", "wide.png"})
-            writeStripes(file, PictureSet::OneX, 1);
-        writeStripes("2x/tile.png", PictureSet::TwoX, 2);
-        writeStripes("2x/tiles.png", PictureSet::TwoX, 2);
-        writeStripes("2x/wide.png", PictureSet::TwoX, 3);
+            writeStripes(assets, file, PictureSet::OneX, 1);
+        writeStripes(assets, "2x/tile.png", PictureSet::TwoX, 2);
+        writeStripes(assets, "2x/tiles.png", PictureSet::TwoX, 2);
+        writeStripes(assets, "2x/wide.png", PictureSet::TwoX, 3);
         assets.write("2x/densities.json", R"({"sheep_back.png": 3, "wide.png": 3})");
-        assets.write("tiles.plist", sheetList(30));
-        assets.write("2x/tiles.plist", sheetList(60));
-    }
-
-    void writeStripes(const std::string& file, PictureSet set, int density) const {
-        const int stripe = 10 * density;
-        const SdlHandle<SDL_Surface> picture(
-            SDL_CreateRGBSurfaceWithFormat(0, 3 * stripe, 3 * stripe, 32, SDL_PIXELFORMAT_RGBA32));
-        std::array colors{color::red, green, blue};
-        if (set == PictureSet::TwoX)
-            std::ranges::reverse(colors);
-        for (int i = 0; i < 3; ++i) {
-            const SDL_Rect area{i * stripe, 0, stripe, 3 * stripe};
-            SDL_FillRect(picture.get(), &area,
-                         SDL_MapRGBA(picture->format, colors[i].r, colors[i].g, colors[i].b, 255));
-        }
-        assets.write(file, "");
-        ASSERT_EQ(IMG_SavePNG(picture.get(), (assets / file).c_str()), 0) << SDL_GetError();
-    }
-
-    static std::string sheetList(int side) {
-        const std::string length = std::to_string(side);
-        return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)"
-               "<key>tile</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
-               "<key>width</key><integer>" +
-               length + "</integer><key>height</key><integer>" + length +
-               "</integer></dict></dict></dict></plist>";
+        assets.write("tiles.plist", sheetList("tile", 30));
+        assets.write("2x/tiles.plist", sheetList("tile", 60));
     }
 
     void damage(const std::string& file) const { assets.write(file, GetParam().of(assets.read(file))); }
-
-    /// The lines that the host was told.
-    static std::vector<std::string> lines(const std::string& log) {
-        std::istringstream stream(log);
-        std::vector<std::string> found;
-        for (std::string line; std::getline(stream, line);) {
-            if (line.starts_with("missing "))
-                found.push_back(line);
-        }
-        return found;
-    }
 
     /// Steps, without drawing, until the host has been told so much, or for a few seconds.
     static void stepUntilTold(Game& game, int lines) {
@@ -249,16 +211,6 @@ struct DamagedPictures : testing::TestWithParam<Damage> {
 
     TempFolder assets;
 };
-
-/// The stripe colour that a point of the screen shows most, or black.
-Color stripeAt(Game& game, Vec2 point) {
-    const Color seen = game.draw().colorAt(point);
-    for (const Color stripe : {color::red, green, blue}) {
-        if (std::abs(seen.r - stripe.r) + std::abs(seen.g - stripe.g) + std::abs(seen.b - stripe.b) < 60)
-            return stripe;
-    }
-    return color::black;
-}
 
 TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine) {
     for (const char* file : {"2x/tile.png", "2x/tiles.png", "2x/wide.png"})
@@ -284,7 +236,7 @@ TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine
             EXPECT_EQ(game.count({"missing", file}), 1) << file;
         game.events.clear();
     }
-    for (const std::string& line : lines(testing::internal::GetCapturedStderr())) {
+    for (const std::string& line : missingLines(testing::internal::GetCapturedStderr())) {
         EXPECT_THAT(line, HasSubstr(GetParam().reason));
         EXPECT_THAT(line, HasSubstr(", so the 1x one stands in"));
     }
@@ -303,7 +255,7 @@ TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
         EXPECT_EQ(game.count({"missing"}), 1);
         game.events.clear();
     }
-    EXPECT_THAT(lines(testing::internal::GetCapturedStderr()),
+    EXPECT_THAT(missingLines(testing::internal::GetCapturedStderr()),
                 testing::ElementsAre(StartsWith(std::string("missing tile.png: ") + GetParam().reason)));
 }
 

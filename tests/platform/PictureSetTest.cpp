@@ -2,6 +2,7 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
+#include "support/Stripes.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -9,20 +10,16 @@
 namespace flockbash {
 namespace {
 
-constexpr Color green{0, 255, 0};
-constexpr Color blue{0, 0, 255};
-
-/// Pictures 30 points square, of three upright stripes: red, green and blue from the left in the 1x set,
-/// and the other way round in the 2x set, so that a colour on the screen tells which set was drawn.
+/// Striped pictures in both sets, sheets of them, and rigs of their parts.
 struct PictureSets : testing::Test {
     PictureSets() {
         assets.mirror(assetsBesideProgram());
         for (const char* file : {"tile.png", "wide.png", "only1x.png", "halves.png"})
-            writeStripes(file, PictureSet::OneX, 1);
+            writeStripes(assets, file, PictureSet::OneX, 1);
         for (const char* file : {"tile.png", "tiles.png"})
-            writeStripes("2x/" + std::string(file), PictureSet::TwoX, 2);
-        writeStripes("tiles.png", PictureSet::OneX, 1);
-        writeStripes("2x/wide.png", PictureSet::TwoX, 3);
+            writeStripes(assets, "2x/" + std::string(file), PictureSet::TwoX, 2);
+        writeStripes(assets, "tiles.png", PictureSet::OneX, 1);
+        writeStripes(assets, "2x/wide.png", PictureSet::TwoX, 3);
         assets.write("2x/densities.json", R"({"sheep_back.png": 3, "wide.png": 3})");
 
         assets.write("tiles.plist", sheetList("tile", 30));
@@ -40,30 +37,6 @@ struct PictureSets : testing::Test {
         assets.write("2x/leg.atlas", atlas("leg.png", 4));
     }
 
-    void writeStripes(const std::string& file, PictureSet set, int density) const {
-        const int stripe = 10 * density;
-        const SdlHandle<SDL_Surface> picture(
-            SDL_CreateRGBSurfaceWithFormat(0, 3 * stripe, 3 * stripe, 32, SDL_PIXELFORMAT_RGBA32));
-        std::array colors{color::red, green, blue};
-        if (set == PictureSet::TwoX)
-            std::ranges::reverse(colors);
-        for (int i = 0; i < 3; ++i) {
-            const SDL_Rect area{i * stripe, 0, stripe, 3 * stripe};
-            SDL_FillRect(picture.get(), &area,
-                         SDL_MapRGBA(picture->format, colors[i].r, colors[i].g, colors[i].b, 255));
-        }
-        assets.write(file, "");
-        ASSERT_EQ(IMG_SavePNG(picture.get(), (assets / file).c_str()), 0) << SDL_GetError();
-    }
-
-    static std::string sheetList(const std::string& frame, int side) {
-        const std::string length = std::to_string(side);
-        return R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict><key>)" +
-               frame + "</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>" +
-               "<key>width</key><integer>" + length + "</integer><key>height</key><integer>" + length +
-               "</integer></dict></dict></dict></plist>";
-    }
-
     /// Its part is the top left of the picture, two stripes wide, at twice the picture's own density.
     static std::string atlas(const std::string& picture, int density) {
         const std::string side = std::to_string(10 * density);
@@ -73,16 +46,6 @@ struct PictureSets : testing::Test {
 
     TempFolder assets;
 };
-
-/// The stripe colour that a point of the screen shows most, or black.
-Color stripeAt(Game& game, Vec2 point) {
-    const Color seen = game.draw().colorAt(point);
-    for (const Color stripe : {color::red, green, blue}) {
-        if (std::abs(seen.r - stripe.r) + std::abs(seen.g - stripe.g) + std::abs(seen.b - stripe.b) < 60)
-            return stripe;
-    }
-    return color::black;
-}
 
 TEST_F(PictureSets, EveryPictureIsAsLargeInPointsAndDrawnWhollyInEitherSet) {
     for (const float scale : {1.0f, 2.0f}) {

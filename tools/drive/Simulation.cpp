@@ -154,7 +154,8 @@ Audio& Simulation::audio() { return *listener_; }
 std::int64_t Simulation::timeOfDay() { return launchTime_ + frames_ / 60; }
 
 void Simulation::reportMissing(const std::string& name, const std::string& reason) {
-    std::cerr << "missing " << name << ": " << reason << '\n';
+    // In one piece, so that what a library writes from a decoding thread cannot land inside the line.
+    std::cerr << "missing " + name + ": " + reason + '\n';
     events.push_back({{"missing", name}});
 }
 
