@@ -46,7 +46,8 @@ void buildScreen(benchmark::State& state, PlayMode mode, Ref<Scene> (*build)()) 
     state.counters["main_menu_ms"] = wayBack / static_cast<double>(state.iterations());
 }
 
-/// Looks at the screen five times a second while `play` plays, and reports the heaviest frame it saw.
+/// Looks at the screen once a second while `play` plays, and reports the heaviest frame it saw. A heavy
+/// frame comes of what a screen holds, which lasts for seconds.
 void heaviestFrame(benchmark::State& state, const SimulationOptions& options,
                    const std::function<void(Game&)>& play) {
     Game game(options);
@@ -55,7 +56,7 @@ void heaviestFrame(benchmark::State& state, const SimulationOptions& options,
     int frame = 0;
     game.afterStep = [&] {
         // A quick look picks out the candidates, and a longer one rules out a hiccup of the machine.
-        if (++frame % 12 != 0 || timer.sample(1).ratio() <= heaviest.ratio())
+        if (++frame % 60 != 0 || timer.sample(1).ratio() <= heaviest.ratio())
             return;
         if (const DrawTimer::Sample sample = timer.sample(9); sample.ratio() > heaviest.ratio())
             heaviest = sample;
@@ -116,10 +117,11 @@ double residentMegabytes(const std::string& field) {
     return kilobytes / 1024;
 }
 
-/// Drawing one frame in ten holds the same pictures as drawing them all, in a tenth of the time.
-constexpr int framesADrawing = 10;
+/// Drawing one frame in thirty holds the same pictures as drawing them all, in a fraction of the time:
+/// every picture of a screen is decoded as the screen is built, and is drawn within its first half second.
+constexpr int framesADrawing = 30;
 
-/// The memory after 5 trips and after the last, for the peak and what the graphics driver keeps are the
+/// The memory half-way and after the last trip, for the peak and what the graphics driver keeps are the
 /// process's.
 ///     --child memory-trips SCALE drawn|undrawn TRIPS
 void memoryTrips(const std::vector<std::string>& arguments) {
@@ -139,9 +141,9 @@ void memoryTrips(const std::vector<std::string>& arguments) {
             visitMode(game, mode, 30);
         game.events = {};
         game.events.shrink_to_fit();
-        if (trip == 5 || trip == trips) {
+        if (trip == trips / 2 || trip == trips) {
             const auto heap = mallinfo2();
-            const std::string when = trip == trips ? "last" : "5";
+            const std::string when = trip == trips ? "last" : "half";
             printFigure("heap_MB_" + when, static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20));
             printFigure("resident_MB_" + when, residentMegabytes("VmRSS:"));
         }
@@ -186,7 +188,7 @@ void memoryOverTrips(benchmark::State& state, bool isDrawn, int trips) {
     state.counters["resident_MB_least"] = last.least;
     state.counters["resident_MB_most"] = last.most;
     state.counters["ratio"] = last.median / spreadOf(figures["yardstick_MB"]).median;
-    state.counters["growth"] = last.median / spreadOf(figures["resident_MB_5"]).median;
+    state.counters["growth"] = last.median / spreadOf(figures["resident_MB_half"]).median;
 }
 
 template <int times>
@@ -213,7 +215,7 @@ BENCHMARK_CAPTURE(heaviestInMode, classic, PlayMode::Classic)->Apply(heaviestTim
 BENCHMARK_CAPTURE(heaviestInMode, hero, PlayMode::Hero)->Apply(heaviestTimes);
 BENCHMARK_CAPTURE(heaviestInMode, run, PlayMode::Run)->Apply(heaviestTimes);
 BENCHMARK_CAPTURE(memoryOverTrips, undrawn, false, 50)->ArgName("scale")->Arg(1)->Apply(timedByHand<1>);
-BENCHMARK_CAPTURE(memoryOverTrips, drawn, true, 10)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
+BENCHMARK_CAPTURE(memoryOverTrips, drawn, true, 6)->ArgName("scale")->Arg(1)->Arg(2)->Apply(timedByHand<1>);
 
 } // namespace
 } // namespace flockbash
