@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Every file the game reads is opened once, without blocking, and checked on the descriptor it got:
+// a path looked at first and opened after can have become a pipe, a device or a larger file between.
+
+namespace flockbash {
+
+/// The whole of a file, or why not.
+struct FileBytes {
+    std::string bytes;
+    /// Empty when `bytes` is the whole file.
+    std::string failure;
+    /// The system's error where it was one (ENOENT, EACCES, EIO, ...), or 0 when the file was opened and
+    /// is simply not one to read: not a regular file, or larger than the bound.
+    int error = 0;
+
+    bool isWhole() const { return failure.empty(); }
+};
+
+/// Reads a regular file of at most `largest` bytes, opened once with O_NONBLOCK and checked by fstat,
+/// so that a pipe in its place never holds the game. A read interrupted by a signal goes on; a file that
+/// grows past the bound while it is read fails all the same, having read no more than the bound.
+FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t largest);
+
+/// Why a file of that mode is not a regular one: "it is a directory, not a file" and the like.
+std::string notAFile(unsigned mode);
+
+} // namespace flockbash
