@@ -53,8 +53,9 @@ TEST(AWindow, OffScreenIsTheScreenAreaAtItsScaleWithThePicturesOfThatScale) {
 }
 
 TEST(AWindow, OffScreenRefusesAScaleThatNoWindowCouldHave) {
-    // 40 is refused by SDL; the others do not even fit the numbers that it counts pixels in.
-    for (const float scale : {40.0f, 1e9f, 3e38f}) {
+    // 8.01 is just too tall for a texture, though a driver might take up to 16; the largest do not even fit
+    // the numbers that SDL counts pixels in.
+    for (const float scale : {8.01f, 16.0f, 40.0f, 1e9f, 3e38f}) {
         try {
             Window::offScreen(scale);
             ADD_FAILURE() << scale << " was taken";

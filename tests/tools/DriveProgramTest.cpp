@@ -10,10 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <thread>
@@ -31,6 +34,10 @@ struct Start {
     std::set<int> closedStreams{};
     /// In bytes.
     std::optional<rlim_t> fileSizeLimit{};
+    /// Where its standard output goes in place of the pipe.
+    std::string outputFile{};
+    /// Its standard error is a pipe to the test too.
+    bool readsError = false;
 };
 
 /// build/flockbash-drive, running.
@@ -49,15 +56,24 @@ public:
         // Its input is a socket, so that a line sent after it has ended is no SIGPIPE for the test.
         int input[2];
         int output[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM, 0, input) != 0 || pipe(output) != 0)
+        int error[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, input) != 0 || pipe(output) != 0 || pipe(error) != 0)
             throw std::runtime_error("no pipes");
         pid_ = fork();
         if (pid_ == 0) {
             dup2(input[0], 0);
-            dup2(output[1], 1);
+            if (start.outputFile.empty())
+                dup2(output[1], 1);
+            else if (const int file = open(start.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                     file >= 0)
+                dup2(file, 1);
+            else
+                _exit(127);
+            if (start.readsError)
+                dup2(error[1], 2);
             for (const int stream : start.closedStreams)
                 close(stream);
-            for (const int end : {input[0], input[1], output[0], output[1]})
+            for (const int end : {input[0], input[1], output[0], output[1], error[0], error[1]})
                 close(end);
             // As a shell starts a program, whatever it ignores itself.
             std::signal(SIGTERM, SIG_DFL);
@@ -71,12 +87,15 @@ public:
         }
         close(input[0]);
         close(output[1]);
+        close(error[1]);
         input_ = input[1];
         output_ = output[0];
+        error_ = error[0];
     }
     ~Drive() {
         close(input_);
         close(output_);
+        close(error_);
         if (!status_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -89,8 +108,11 @@ public:
 
     void send(const std::string& line) {
         const std::string text = line + "\n";
-        EXPECT_EQ(::send(input_, text.data(), text.size(), MSG_NOSIGNAL), static_cast<ssize_t>(text.size()))
-            << line;
+        std::size_t sent = 0;
+        for (ssize_t count; sent < text.size(); sent += static_cast<std::size_t>(count))
+            if ((count = ::send(input_, text.data() + sent, text.size() - sent, MSG_NOSIGNAL)) <= 0)
+                break;
+        EXPECT_EQ(sent, text.size()) << line.substr(0, 80);
     }
     void closeInput() { shutdown(input_, SHUT_WR); }
     /// The next answer; null if none comes within a minute.
@@ -104,9 +126,30 @@ public:
             unread_.append(buffer, static_cast<std::size_t>(count));
         }
         const std::size_t end = unread_.find('\n');
+        lastAnswerLength_ = end;
         const json parsed = json::parse(unread_.substr(0, end));
         unread_.erase(0, end + 1);
         return parsed;
+    }
+    /// Of the last answer, in bytes.
+    std::size_t lastAnswerLength() const { return lastAnswerLength_; }
+    /// All that it has written to its standard error, once it has ended, if it was read.
+    std::string errorText() {
+        std::string text;
+        pollfd waiting{error_, POLLIN, 0};
+        char buffer[4096];
+        for (ssize_t count;
+             poll(&waiting, 1, 60'000) == 1 && (count = read(error_, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, static_cast<std::size_t>(count));
+        return text;
+    }
+    /// The most memory that it has held at once, in KiB, as the system counts it.
+    long peakMemory() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string word; status >> word;)
+            if (word == "VmHWM:" && status >> word)
+                return std::stol(word);
+        return -1;
     }
     /// How it ended, as waitpid tells it; nothing if it is still running after a minute.
     std::optional<int> end() {
@@ -123,7 +166,9 @@ private:
     pid_t pid_ = -1;
     int input_ = -1;
     int output_ = -1;
+    int error_ = -1;
     std::string unread_;
+    std::size_t lastAnswerLength_ = 0;
     std::optional<int> status_;
 };
 
@@ -165,6 +210,71 @@ TEST(TheDriveProgram, ReportsWritesBeyondTheFileSizeLimitAndPlaysOn) {
     EXPECT_TRUE(endedWell(drive.end()));
     EXPECT_EQ(folder.read("settings.json"), old);
     EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.new"));
+}
+
+TEST(TheDriveProgram, RefusesWhatItCannotDoAndPlaysOn) {
+    const TempFolder folder;
+    const std::string longWord(1 << 20, '7');
+    const std::string shot = "shot " + (folder / "shot.png").string();
+    const std::string tooLarge = "cannot open a window: Window is too large.";
+    // its options, the command, and what the error says
+    const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
+        {{}, "wait 1.6e17", "that is longer than the clock can count"},
+        {{}, "wait 1e300", "that is longer than the clock can count"},
+        {{}, "tap 1 " + longWord, "the line is longer than 8192 bytes: \"tap 1 7777777777"},
+        {{},
+         "shot " + (folder / longWord).string(),
+         "the line is longer than 8192 bytes: \"shot " + folder.path().string()},
+        {{"--scale", "8.01"}, shot, tooLarge},
+        {{"--scale", "16"}, shot, tooLarge},
+    };
+    for (const auto& [options, command, error] : cases) {
+        const std::string name = (options.empty() ? "" : options.back() + " ") + command.substr(0, 12);
+        Drive drive({.arguments = options});
+        drive.send(command);
+        const json refused = drive.answer();
+        ASSERT_TRUE(refused.is_object()) << name;
+        EXPECT_THAT(refused.value("error", ""), testing::HasSubstr(error)) << name;
+        EXPECT_EQ(refused["time"], 0) << name;
+        EXPECT_LT(drive.lastAnswerLength(), 300u) << name;
+        drive.send("wait 0.5");
+        const json next = drive.answer();
+        EXPECT_EQ(next["time"], 0.5) << name;
+        EXPECT_FALSE(next.contains("error")) << name << ": " << next;
+        EXPECT_FALSE(std::filesystem::exists(folder / "shot.png")) << name;
+    }
+}
+
+TEST(TheDriveProgram, ReadsNoMoreOfALongLineThanACommandTakes) {
+    Drive drive({});
+    drive.send("wait 0.5");
+    ASSERT_EQ(drive.answer()["time"], 0.5);
+    const long before = drive.peakMemory();
+    drive.send("tap 1 " + std::string(128 << 20, '7'));
+    EXPECT_TRUE(drive.answer().contains("error"));
+    const long after = drive.peakMemory();
+    ASSERT_GT(before, 0);
+    // In KiB: a line costs nothing like its length.
+    EXPECT_LT(after - before, 16 << 10) << before << " KiB before the line";
+}
+
+TEST(TheDriveProgram, SaysSoAndFailsWhenItsAnswersCannotBeWritten) {
+    const TempFolder folder;
+    // where its standard output goes, the file size limit, and the reason it gives
+    const std::tuple<std::string, std::optional<rlim_t>, std::string> cases[] = {
+        {"/dev/full", {}, "No space left on device"},
+        {folder / "answers", 0, "File too large"},
+    };
+    for (const auto& [output, limit, reason] : cases) {
+        Drive drive({.fileSizeLimit = limit, .outputFile = output, .readsError = true});
+        drive.send("wait 0.1");
+        drive.closeInput();
+        const std::optional<int> status = drive.end();
+        ASSERT_TRUE(status) << output;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << output << ": status " << *status;
+        EXPECT_THAT(drive.errorText(), testing::HasSubstr("its answers cannot be written: " + reason))
+            << output;
+    }
 }
 
 TEST(TheDriveProgram, EndsOnSigtermAndSigintWithItsWindowOpen) {

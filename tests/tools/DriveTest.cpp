@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 namespace flockbash {
 namespace {
 
@@ -138,6 +140,27 @@ TEST(Drive, ABadCommandChangesNothing) {
                                                       {"--scale", "nan"},
                                                       {"--scale", "inf"}})
         EXPECT_THROW(optionsOf(arguments), std::invalid_argument);
+}
+
+TEST(Drive, ReadsAScriptALineAtATimeAndRefusesALineLongerThanAnyCommand) {
+    Game game;
+    const auto padded = [](std::string command, std::size_t length) {
+        command.resize(length, ' ');
+        return command + '\n';
+    };
+    std::istringstream script(padded("wait 0.25", longestCommandLine) +
+                              padded("wait 0.25", longestCommandLine + 1) + "\nwait 0.5");
+    // the time after each line, and whether it is refused: the longest line, one byte longer, an empty
+    // line, and a last line with no end
+    for (const auto& [time, isRefused] :
+         {std::pair{0.25, false}, {0.25, true}, {0.25, true}, {0.75, false}}) {
+        const std::optional<std::string> answer = runNextDriveCommand(game, script);
+        ASSERT_TRUE(answer) << time;
+        const json parsed = json::parse(*answer);
+        EXPECT_EQ(parsed["time"], time);
+        EXPECT_EQ(parsed.contains("error"), isRefused) << parsed;
+    }
+    EXPECT_FALSE(runNextDriveCommand(game, script));
 }
 
 TEST(Drive, AScaleThatNoWindowCouldHaveIsAnErrorAtTheShot) {

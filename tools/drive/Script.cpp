@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <limits>
 #include <sstream>
 
 namespace flockbash {
@@ -146,6 +147,16 @@ std::pair<std::string, std::variant<int, bool>> parseSetting(const std::string& 
     return {key, parse<int>(value)};
 }
 
+/// The answer to a command, with what the command adds to it.
+std::string answerWith(Simulation& game, const Json& extras) {
+    Json answer{{"time", game.time()},
+                {"scene", game.sceneName()},
+                {"fading", director().isFading()},
+                {"events", takeEvents(game)}};
+    answer.update(extras);
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 } // namespace
 
 SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
@@ -192,12 +203,23 @@ std::string runDriveCommand(Simulation& game, const std::string& line) {
     } catch (const std::exception& error) {
         extras["error"] = error.what();
     }
-    Json answer{{"time", game.time()},
-                {"scene", game.sceneName()},
-                {"fading", director().isFading()},
-                {"events", takeEvents(game)}};
-    answer.update(extras);
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return answerWith(game, extras);
+}
+
+std::optional<std::string> runNextDriveCommand(Simulation& game, std::istream& script) {
+    std::string line;
+    bool isLine = false;
+    for (char next; line.size() <= longestCommandLine && script.get(next); isLine = true) {
+        if (next == '\n')
+            return runDriveCommand(game, line);
+        line += next;
+    }
+    if (line.size() <= longestCommandLine)
+        return isLine ? std::optional(runDriveCommand(game, line)) : std::nullopt;
+    script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    constexpr std::size_t quoted = 32;
+    return answerWith(game, {{"error", "the line is longer than " + std::to_string(longestCommandLine) +
+                                           " bytes: \"" + line.substr(0, quoted) + "…\""}});
 }
 
 } // namespace flockbash

@@ -2,7 +2,10 @@
 
 #include "platform/storage/Assets.h"
 
+#include <cmath>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 
 #ifdef __SANITIZE_ADDRESS__
 // Unloading the graphics driver would orphan its globals, and the leak checker would blame us for them.
@@ -107,7 +110,11 @@ void Simulation::step() {
 }
 
 void Simulation::wait(double seconds) {
-    for (auto frames = std::llround(seconds * 60); frames > 0; --frames)
+    // The clock counts frames in 64 bits; past that, rounding to a count of frames means nothing.
+    const double frames = std::round(seconds * 60);
+    if (!(frames < static_cast<double>(std::numeric_limits<std::int64_t>::max() - frames_)))
+        throw std::invalid_argument("that is longer than the clock can count");
+    for (auto left = static_cast<std::int64_t>(frames); left > 0; --left)
         step();
 }
 

@@ -55,6 +55,7 @@ public:
 
     /// One frame.
     void step();
+    /// Throws std::invalid_argument, and runs no frame, for more time than the clock can count.
     void wait(double seconds);
     /// Called after every frame, for whoever wants to watch a game that something else is playing.
     std::function<void()> afterStep;

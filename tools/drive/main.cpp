@@ -1,15 +1,27 @@
 #include "drive/Script.h"
 #include "platform/host/Process.h"
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 int main(int argc, char** argv) {
     flockbash::prepareProcess(flockbash::QuitSignals::EndProgram);
+    // The streams keep buffers of their own, so that a long line is skipped a buffer at a time.
+    std::ios::sync_with_stdio(false);
     try {
         const auto options = flockbash::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
         flockbash::Simulation game(options);
-        for (std::string line; std::getline(std::cin, line);)
-            std::cout << flockbash::runDriveCommand(game, line) << std::endl;
+        while (const std::optional<std::string> answer = flockbash::runNextDriveCommand(game, std::cin)) {
+            std::cout << *answer << std::endl;
+            // Whoever sends the commands has lost what they did, so going on would only hide it.
+            if (!std::cout) {
+                const int reason = errno;
+                std::cerr << "flockbash-drive: its answers cannot be written: " +
+                                 std::string(std::strerror(reason)) + '\n';
+                return EXIT_FAILURE;
+            }
+        }
         return EXIT_SUCCESS;
     } catch (const std::invalid_argument& error) {
         std::cerr << "flockbash-drive: " << error.what()

@@ -1,5 +1,7 @@
 #include "platform/render/Window.h"
 
+#include "platform/render/PictureDecoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -44,9 +46,10 @@ std::optional<Size> roomOnDisplay() {
 
 /// Whole pixels for a length of the window.
 int pixelsFor(float length) {
-    // An int holds no more, and a window would be far smaller still.
-    if (!(length < static_cast<float>(std::numeric_limits<int>::max())))
-        throw std::runtime_error("cannot open a window: it would be too large");
+    // What the window shows is drawn into a texture, which may be no larger than a picture. The driver
+    // might take more, at a cost of gigabytes.
+    if (!(length < static_cast<float>(largestPictureSide + 1)))
+        throw std::runtime_error("cannot open a window: Window is too large.");
     return static_cast<int>(length);
 }
 
