@@ -6,6 +6,22 @@ HOURS = 100
 
 .PHONY: all run test sanitized test-sanitized soak bench contact-sheets format format-check tidy packages clean
 
+# The sections of tools/setup/packages.txt that each target needs. Those of every target asked for are
+# installed at once, before anything is built, so that nothing stops half way for a missing tool.
+sections_all = build
+sections_run = build
+sections_test = build test
+sections_sanitized = build
+sections_test-sanitized = build test
+sections_soak = build
+sections_bench = build
+sections_contact-sheets = build
+sections_format = check
+sections_format-check = check
+sections_tidy = build check
+sections_packages = build
+SECTIONS = $(sort $(foreach goal,$(or $(MAKECMDGOALS),all),$(sections_$(goal))))
+
 all: packages
 	cmake --preset release
 	cmake --build --preset release
@@ -16,7 +32,6 @@ run: packages
 	build/flockbash
 
 test: all
-	@tools/setup/install-packages test
 	ctest --preset release -j$(JOBS)
 
 sanitized: all
@@ -24,7 +39,6 @@ sanitized: all
 	cmake --build --preset sanitize
 
 test-sanitized: sanitized
-	@tools/setup/install-packages test
 	ctest --preset sanitize -j$(JOBS)
 
 soak: sanitized
@@ -38,22 +52,19 @@ contact-sheets: packages
 	cmake --preset release
 	cmake --build --preset release --target contact-sheets
 
-format:
-	@tools/setup/install-packages check
+format: packages
 	@clang-format -i $(SOURCES)
 
-format-check:
-	@tools/setup/install-packages check
+format-check: packages
 	@clang-format --dry-run --Werror $(SOURCES)
 
 tidy: packages
-	@tools/setup/install-packages check
 	cmake --preset release
 	find src tools -name '*.cpp' | xargs -P$(JOBS) -n4 clang-tidy -p build --quiet
 
-# What building and playing need; the tests and the checks install the rest when they run.
+# What the targets asked for need; on its own, what building and playing need.
 packages:
-	@tools/setup/install-packages build
+	@tools/setup/install-packages $(or $(SECTIONS),build)
 
 clean:
 	rm -rf build

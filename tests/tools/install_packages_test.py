@@ -28,15 +28,17 @@ def all_packages():
     return set(text.split())
 
 
-def sections_of(target):
-    """The sections that `make TARGET` asks install-packages for, in its recipes and theirs."""
+def sections_of(*targets):
+    """The sections that `make TARGETS` asks install-packages for, in its recipes and theirs, or None
+    unless it asks once, before anything else."""
     # Free of the flags of any make that runs this test.
     environment = {name: value for name, value in os.environ.items()
                    if name not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
-    commands = subprocess.run(["make", "-n", "-C", ROOT, target], env=environment, capture_output=True, text=True,
-                              check=True)
-    asked = [line.split()[1:] for line in commands.stdout.splitlines() if "install-packages" in line]
-    return [section for sections in asked for section in sections]
+    commands = subprocess.run(["make", "-n", "-C", ROOT, *targets], env=environment, capture_output=True,
+                              text=True, check=True)
+    lines = [line for line in commands.stdout.splitlines() if not line.startswith("make")]
+    asked = [line.split()[1:] for line in lines if "install-packages" in line]
+    return asked[0] if len(asked) == 1 and "install-packages" in lines[0] else None
 
 
 class InstallPackages(unittest.TestCase):
@@ -71,11 +73,14 @@ class InstallPackages(unittest.TestCase):
         self.assertEqual(check, {"clang-format", "clang-tidy"})
         # Building and playing take no test or check tools.
         self.assertFalse(build & (test | check))
-        targets = {"all": ["build"], "run": ["build"], "test": ["build", "test"], "bench": ["build"],
-                   "test-sanitized": ["build", "test"], "format-check": ["check"], "tidy": ["build", "check"]}
+        # Each asks once, before it builds, for all that it will need.
+        targets = {("all",): ["build"], ("run",): ["build"], ("test",): ["build", "test"], ("bench",): ["build"],
+                   ("test-sanitized",): ["build", "test"], ("soak",): ["build"], ("contact-sheets",): ["build"],
+                   ("format",): ["check"], ("format-check",): ["check"], ("tidy",): ["build", "check"],
+                   ("packages",): ["build"], ("format", "test"): ["build", "check", "test"]}
         for target, sections in targets.items():
             with self.subTest(target):
-                self.assertEqual(sections_of(target), sections)
+                self.assertEqual(sections_of(*target), sections)
 
     def test_ci_on_a_new_machine_installs_every_package(self):
         targets = re.findall(r"^make (\S+)", (ROOT / ".ci/run").read_text(), re.MULTILINE)
@@ -96,6 +101,10 @@ class InstallPackages(unittest.TestCase):
                     self.assertIn("missing: clang-format\n", result.stderr)
                     self.assertIn("as root", result.stderr)
                     self.assertIn("install sudo", result.stderr)
+                    # A new machine has no package lists yet: the commands are those the script runs as root.
+                    commands = [line.split() for line in result.stderr.splitlines() if line.startswith("    ")]
+                    self.assertEqual(commands, [["apt-get", "update"],
+                                                ["apt-get", "install", "--no-install-recommends", "clang-format"]])
                 else:
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertEqual(packages, {"clang-format"})
