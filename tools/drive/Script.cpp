@@ -208,18 +208,18 @@ std::string runDriveCommand(Simulation& game, const std::string& line) {
 
 std::optional<std::string> runNextDriveCommand(Simulation& game, std::istream& script) {
     std::string line;
-    bool isLine = false;
-    for (char next; line.size() <= longestCommandLine && script.get(next); isLine = true) {
-        if (next == '\n')
-            return runDriveCommand(game, line);
+    for (char next; line.size() <= longestCommandLine && script.get(next) && next != '\n';)
         line += next;
+    if (line.size() > longestCommandLine) {
+        script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        constexpr std::size_t quoted = 32;
+        return answerWith(game, {{"error", "the line is longer than " + std::to_string(longestCommandLine) +
+                                               " bytes: \"" + line.substr(0, quoted) + "…\""}});
     }
-    if (line.size() <= longestCommandLine)
-        return isLine ? std::optional(runDriveCommand(game, line)) : std::nullopt;
-    script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    constexpr std::size_t quoted = 32;
-    return answerWith(game, {{"error", "the line is longer than " + std::to_string(longestCommandLine) +
-                                           " bytes: \"" + line.substr(0, quoted) + "…\""}});
+    // An empty line is a command, if a bad one; the end of input after a line's end is none.
+    if (line.empty() && !script)
+        return std::nullopt;
+    return runDriveCommand(game, line);
 }
 
 } // namespace flockbash
