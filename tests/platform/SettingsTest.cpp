@@ -127,6 +127,11 @@ TEST_F(SettingsFile, KilledWhileFlushingItHoldsTheOldValuesOrTheNew) {
         ASSERT_EQ(survivor.getInt("copy"), flushes);
         ASSERT_FALSE(std::filesystem::exists(folder / "settings.json.unreadable"));
     }
+    // The drafts that the killed saves left go with the next save.
+    Settings next(file);
+    next.setInt("count", flushes + 1);
+    next.flush();
+    EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
 }
 
 TEST_F(SettingsFile, ASaveSyncsTheNewFileAndThenItsFolder) {
