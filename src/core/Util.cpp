@@ -62,11 +62,13 @@ void Util::sendAnalastic(const std::string& category, const std::string& action,
 }
 
 std::string Util::convertBigNumber(int number) {
-    if (number >= 1'000'000)
-        return formatted("%d,%03d,%03d", number / 1'000'000, number % 1'000'000 / 1000, number % 1000);
-    if (number >= 1000)
-        return formatted("%d,%03d", number / 1000, number % 1000);
-    return std::to_string(number);
+    // Below a thousand, negative numbers included, there is no comma.
+    if (number < 1000)
+        return std::to_string(number);
+    std::string text = std::to_string(number);
+    for (std::size_t comma = text.size() - 3; comma > 0; comma = comma > 3 ? comma - 3 : 0)
+        text.insert(comma, ",");
+    return text;
 }
 
 void Util::startTextAnimation(Label& label) {

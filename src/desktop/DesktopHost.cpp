@@ -12,25 +12,9 @@
 
 namespace flockbash {
 
-namespace {
-
-Settings openSettings() {
-    // A value that the rules ignore leaves the settings where they are when the variable is unset, in
-    // ~/.local/share, rather than in / or below the folder the game was started from.
-    if (!isDataHome(std::getenv("XDG_DATA_HOME")))
-        unsetenv("XDG_DATA_HOME");
-    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath(nullptr, "flockbash"), SDL_free);
-    if (folder)
-        return Settings(std::filesystem::path(folder.get()) / "settings.json");
-    std::cerr << "progress will not be saved: " << SDL_GetError() << '\n';
-    return {};
-}
-
-} // namespace
-
 DesktopHost::DesktopHost(std::filesystem::path assetFolder, PictureSet pictureSet)
-    : assetFolder_(std::move(assetFolder)), pictureSet_(pictureSet), settings_(openSettings()),
-      audio_(openMixer(assetFolder_)) {}
+    : assetFolder_(std::move(assetFolder)), pictureSet_(pictureSet),
+      settings_(openSettings(UserFolders::ofThisProcess())), audio_(openMixer(assetFolder_)) {}
 
 Language DesktopHost::language() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -32,7 +32,14 @@ TEST(Util, FollowsTheDevicesLanguage) {
 
 TEST(Util, WritesBigNumbersWithCommas) {
     const std::pair<int, const char*> cases[] = {
-        {999, "999"}, {1001, "1,001"}, {999999, "999,999"}, {1000005, "1,000,005"}, {-5000, "-5000"}};
+        {999, "999"},
+        {1001, "1,001"},
+        {999999, "999,999"},
+        {1000005, "1,000,005"},
+        {1'234'567'890, "1,234,567,890"},
+        {2'147'483'647, "2,147,483,647"},
+        {-5000, "-5000"},
+    };
     for (const auto& [number, text] : cases)
         EXPECT_EQ(Util::convertBigNumber(number), text);
 }

@@ -1,8 +1,11 @@
 #include "platform/storage/Files.h"
+#include "platform/SystemFaults.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,7 @@ namespace flockbash {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 void writeFile(const fs::path& file, const std::string& bytes) {
@@ -64,6 +68,109 @@ TEST(ReadWholeFile, RefusesADeviceBehindALinkUnread) {
     fs::create_symlink("/dev/zero", folder / "zero");
     const FileBytes read = readWholeFile(folder / "zero", 10);
     EXPECT_THAT(read.failure, HasSubstr("device"));
+}
+
+fs::perms permissions(const fs::path& file) { return fs::status(file).permissions(); }
+
+/// A folder that holds an old file, under its own name and behind a link.
+struct OldFile : testing::Test {
+    TempFolder folder;
+    OldFile() {
+        writeFile(folder / "old", "old bytes");
+        fs::permissions(folder / "old",
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+        fs::create_symlink("old", folder / "link");
+    }
+    /// Whatever is in the folder is as it was, and nothing has been left beside it.
+    void expectUntouched() const {
+        EXPECT_THAT(folder.names(), ElementsAre("link", "old"));
+        EXPECT_EQ(folder.read("old"), "old bytes");
+        EXPECT_EQ(fs::read_symlink(folder / "link"), "old");
+    }
+};
+
+TEST_F(OldFile, IsReplacedWholeThroughItsNameOrItsLinkKeepingItsMode) {
+    for (const char* name : {"old", "link"}) {
+        EXPECT_EQ(writeWholeFile(folder / name, std::string("new bytes of ") + name), std::nullopt) << name;
+        EXPECT_EQ(folder.read("old"), std::string("new bytes of ") + name);
+        EXPECT_TRUE(fs::is_symlink(folder / "link"));
+        EXPECT_EQ(permissions(folder / "old"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write);
+        EXPECT_THAT(folder.names(), ElementsAre("link", "old"));
+    }
+    // Whatever the process's mask, a new file is readable by all.
+    const mode_t mask = umask(077);
+    EXPECT_EQ(writeWholeFile(folder / "new", ""), std::nullopt);
+    umask(mask);
+    EXPECT_EQ(permissions(folder / "new"), fs::perms::owner_read | fs::perms::owner_write |
+                                               fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(OldFile, KeepsItsOwnerWherePermitted) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file away";
+    ASSERT_EQ(chown((folder / "old").c_str(), 4321, 4322), 0);
+    EXPECT_EQ(writeWholeFile(folder / "link", "new"), std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "old").c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+}
+
+TEST_F(OldFile, StaysAsItWasWhenAnyStepOfTheWriteFails) {
+    using faults::Call;
+    const struct {
+        Call call;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {Call::Open, EACCES, "Permission denied"},
+        {Call::Write, ENOSPC, "only 0 of 9 bytes were written (No space left on device)"},
+        {Call::Fsync, EIO, "Input/output error"},
+        // As a disk on the network tells of a write that failed.
+        {Call::Close, EIO, "Input/output error"},
+        {Call::Rename, EXDEV, "Invalid cross-device link"},
+    };
+    for (const auto& [call, error, reason] : cases) {
+        for (const char* name : {"old", "link"}) {
+            // Only the draft's calls fail: it is the one file whose name holds ".new".
+            faults::inject({.call = call, .error = error, .name = ".new"});
+            const std::optional<std::string> problem = writeWholeFile(folder / name, "new bytes");
+            faults::clear();
+            EXPECT_EQ(problem, reason) << name;
+            expectUntouched();
+        }
+    }
+}
+
+TEST_F(OldFile, RefusesWhatIsNoRegularFileWithoutWaitingOnIt) {
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "folder");
+    fs::create_symlink("/dev/null", folder / "device");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe", "it is a named pipe, not a file"},
+        {"folder", "it is a directory, not a file"},
+        {"device", "it is a device, not a file"},
+    };
+    for (const auto& [name, reason] : cases)
+        EXPECT_EQ(writeWholeFile(folder / name, "new bytes"), reason) << name;
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_TRUE(fs::is_empty(folder / "folder"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_THAT(folder.names(), ElementsAre("device", "folder", "link", "old", "pipe"));
+}
+
+TEST_F(OldFile, CleansUpTheDraftsOfEndedWritesAndNoneInUse) {
+    // Beside a draft that a killed write left, one that a write holds and names that are no drafts.
+    for (const char* name :
+         {"old.0123abcd.new", "old.4567cdef.new", "old.new", "old.0123abcd.tmp", "older.0123abcd.new"})
+        writeFile(folder / name, "");
+    const int inUse = open((folder / "old.4567cdef.new").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(inUse, LOCK_EX), 0);
+    EXPECT_EQ(writeWholeFile(folder / "link", "new bytes"), std::nullopt);
+    close(inUse);
+    EXPECT_THAT(folder.names(), ElementsAre("link", "old", "old.0123abcd.tmp", "old.4567cdef.new", "old.new",
+                                            "older.0123abcd.new"));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "platform/storage/Settings.h"
+#include "platform/SystemFaults.h"
+#include "platform/storage/Files.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -14,25 +17,10 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
 #include <vector>
-
-namespace {
-
-/// The files that the store syncs while a test watches, by device and inode, in order.
-std::vector<std::pair<dev_t, ino_t>> syncs;
-bool isWatchingSyncs = false;
-
-} // namespace
-
-// Takes the place of the C library's, so that a test sees what is synced.
-extern "C" int fsync(int descriptor) {
-    struct stat status {};
-    if (isWatchingSyncs && fstat(descriptor, &status) == 0)
-        syncs.emplace_back(status.st_dev, status.st_ino);
-    return static_cast<int>(syscall(SYS_fsync, descriptor));
-}
 
 namespace flockbash {
 namespace {
@@ -139,6 +127,11 @@ TEST_F(SettingsFile, KilledWhileFlushingItHoldsTheOldValuesOrTheNew) {
         ASSERT_EQ(survivor.getInt("copy"), flushes);
         ASSERT_FALSE(std::filesystem::exists(folder / "settings.json.unreadable"));
     }
+    // The drafts that the killed saves left go with the next save.
+    Settings next(file);
+    next.setInt("count", flushes + 1);
+    next.flush();
+    EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
 }
 
 TEST_F(SettingsFile, ASaveSyncsTheNewFileAndThenItsFolder) {
@@ -149,10 +142,10 @@ TEST_F(SettingsFile, ASaveSyncsTheNewFileAndThenItsFolder) {
     for (const auto& [path, home] : saves) {
         Settings store(path);
         store.setInt("gold", 1);
-        syncs.clear();
-        isWatchingSyncs = true;
+        std::vector<std::pair<dev_t, ino_t>> syncs;
+        faults::watchSyncs(&syncs);
         store.flush();
-        isWatchingSyncs = false;
+        faults::watchSyncs(nullptr);
         EXPECT_THAT(syncs, testing::ElementsAre(identity(path), identity(home))) << path;
     }
 }
@@ -225,6 +218,13 @@ constexpr std::uintmax_t gibibyte = 1 << 30;
 
 fs::perms permissions(const fs::path& file) { return fs::status(file).permissions(); }
 
+/// Whether a regular file in the folder looks like a draft of a save.
+bool hasDraft(const fs::path& folder) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+        return entry.is_regular_file() && entry.path().extension() == ".new";
+    });
+}
+
 /// Something that a player's disk can hold in the settings file's place, beside valid values.
 struct Hostile {
     const char* name;
@@ -280,7 +280,7 @@ const Hostile hostileFiles[] = {
              EXPECT_TRUE((permissions(folder / "real/settings.json") & fs::perms::group_write) !=
                          fs::perms::none);
              EXPECT_THAT(folder.read("real/settings.json"), HasSubstr(R"("isEffect": false)"));
-             EXPECT_FALSE(fs::exists(folder / "real/settings.json.new"));
+             EXPECT_FALSE(hasDraft(folder / "real"));
          }},
     {.name = "directory",
      .make =
@@ -293,18 +293,6 @@ const Hostile hostileFiles[] = {
      .check =
          [](const TempFolder& folder) {
              EXPECT_TRUE(fs::exists(folder / "settings.json.unreadable/inside"));
-         }},
-    {.name = "unreadable",
-     .make =
-         [](const TempFolder& folder) {
-             folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
-             fs::permissions(folder / "settings.json", fs::perms::none);
-         },
-     .isRead = false,
-     .line = "Permission denied",
-     .check =
-         [](const TempFolder& folder) {
-             EXPECT_EQ(fs::status(folder / "settings.json.unreadable").permissions(), fs::perms::none);
          }},
     {.name = "overflowing_number",
      .make = [](const TempFolder& folder) { folder.write("settings.json", R"({"gold": 7, "x": 1e999})"); },
@@ -343,16 +331,12 @@ const Hostile hostileFiles[] = {
      .make =
          [](const TempFolder& folder) {
              folder.write("settings.json", R"({"gold": 7, "haveItem1": true})");
+             // Where an older game left its draft, or a player put something of their own.
              fs::create_directory(folder / "settings.json.new");
          },
      .isRead = true,
-     .line = "settings.json.new is in the way: it is a directory",
-     .check =
-         [](const TempFolder& folder) {
-             EXPECT_EQ(folder.read("settings.json"), R"({"gold": 7, "haveItem1": true})");
-             EXPECT_TRUE(fs::is_directory(folder / "settings.json.new"));
-         },
-     .isSaved = false},
+     .line = nullptr,
+     .check = [](const TempFolder& folder) { EXPECT_TRUE(fs::is_directory(folder / "settings.json.new")); }},
     {.name = "short_write",
      .make = [](const TempFolder& folder) { folder.write("settings.json", longer); },
      .isRead = true,
@@ -378,9 +362,6 @@ class HostileFile : public SettingsFile, public testing::WithParamInterface<Host
 
 TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
     const Hostile& hostile = GetParam();
-    // Root can read a file of mode 000 unless it gives up that right, and may not be allowed to.
-    if (hostile.name == std::string_view("unreadable") && !canHideFiles())
-        GTEST_SKIP() << "every file is readable here";
     hostile.make(folder);
 
     CaptureStderr();
@@ -405,12 +386,149 @@ TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
     EXPECT_EQ(next.getInt("gold"), hostile.isRead ? 7 : 0);
     EXPECT_EQ(next.getBool("haveItem1"), hostile.isRead);
     EXPECT_EQ(next.getBool("isEffect", true), !hostile.isSaved);
-    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(folder / "settings.json.new"))) << "a draft is left";
+    EXPECT_FALSE(hasDraft(folder.path())) << "a draft is left";
     hostile.check(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileFile, testing::ValuesIn(hostileFiles),
                          [](const auto& hostile) { return std::string(hostile.param.name); });
+
+TEST_F(SettingsFile, AFileThatTheSystemCannotReadForAMomentIsKeptAndNotSavedOver) {
+    using faults::Call;
+    const std::string good = R"({"gold": 7, "haveItem1": true})";
+    const struct {
+        const char* name;
+        std::optional<faults::Fault> fault;
+        /// Whether the store gets the file's values all the same, once the error has passed.
+        bool isRead;
+        const char* reason = nullptr;
+    } cases[] = {
+        {"no descriptor left", faults::Fault{Call::Open, EMFILE, "settings.json"}, false,
+         "Too many open files"},
+        {"none in the system", faults::Fault{Call::Open, ENFILE, "settings.json"}, false,
+         "Too many open files in system"},
+        {"no memory", faults::Fault{Call::Open, ENOMEM, "settings.json"}, false, "Cannot allocate memory"},
+        {"open fails", faults::Fault{Call::Open, EIO, "settings.json"}, false, "Input/output error"},
+        {"read fails", faults::Fault{Call::Read, EIO, "settings.json"}, false, "Input/output error"},
+        {"busy", faults::Fault{Call::Read, EAGAIN, "settings.json"}, false,
+         "Resource temporarily unavailable"},
+        // Another user's file, such as one that root saved with mode 600.
+        {"not the player's", std::nullopt, false, "Permission denied"},
+        {"open interrupted", faults::Fault{Call::Open, EINTR, "settings.json", 1}, true},
+        {"read interrupted", faults::Fault{Call::Read, EINTR, "settings.json", 1}, true},
+        {"busy for a moment", faults::Fault{Call::Read, EAGAIN, "settings.json", 1}, true},
+    };
+    const bool canHide = canHideFiles();
+    for (const auto& [name, fault, isRead, reason] : cases) {
+        if (!fault && !canHide)
+            continue;
+        folder.write("settings.json", good);
+        if (fault)
+            faults::inject(*fault);
+        else
+            fs::permissions(file, fs::perms::none);
+        CaptureStderr();
+        OpenedStore opened = openAsPlayer(file);
+        Settings& store = *opened.store;
+        store.setInt("gold", 1000);
+        store.flush();
+        faults::clear();
+        const std::string said = GetCapturedStderr();
+        std::error_code noFile;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, noFile);
+
+        EXPECT_EQ(store.getBool("haveItem1"), isRead) << name;
+        EXPECT_EQ(std::ranges::count(said, '\n'), reason ? 1 : 0) << name << ": " << said;
+        if (reason) {
+            EXPECT_THAT(said, AllOf(HasSubstr(file), HasSubstr(reason), HasSubstr("will not be saved")))
+                << name;
+            EXPECT_EQ(folder.read("settings.json"), good) << name;
+        }
+        EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json")) << name;
+        EXPECT_EQ(Settings(file).getInt("gold"), isRead ? 1000 : 7) << name;
+    }
+}
+
+TEST_F(SettingsFile, ASaveThatTheNextStartWouldRefuseIsNotMade) {
+    // Compact, and within the bound; one key a line takes it past.
+    std::string text = "{";
+    for (int key = 0; text.size() < (4 << 20) - 64; ++key)
+        text += R"("k)" + std::to_string(key) + R"(":1,)";
+    text += R"("gold":7})";
+    folder.write("settings.json", text);
+    Settings store(file);
+    ASSERT_EQ(store.getInt("gold"), 7);
+    store.setInt("gold", 8);
+    CaptureStderr();
+    store.flush();
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_THAT(said, AllOf(HasSubstr(file), HasSubstr("more than the 4194304")));
+    EXPECT_EQ(store.flushed("gold"), "7");
+    EXPECT_EQ(folder.read("settings.json"), text);
+    EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+    CaptureStderr();
+    EXPECT_EQ(Settings(file).getInt("gold"), 7);
+    EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+TEST_F(SettingsFile, TwoGamesSavingAtOnceLeaveAWholeFileAtEveryMoment) {
+    // As two windows of the game opened on one store by mistake, on a slow disk.
+    constexpr int saves = 300;
+    const TempFolder logs;
+    std::vector<pid_t> games;
+    for (const char* game : {"a", "b"}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            freopen((logs / game).c_str(), "w", stderr);
+            faults::slowDown(100, 8);
+            Settings store(file);
+            for (int save = 1; save <= saves; ++save) {
+                store.setInt("gold", save);
+                store.setInt("copy", save);
+                store.setBool(game, true);
+                store.flush();
+            }
+            _exit(0);
+        }
+        games.push_back(child);
+    }
+
+    // Every version that a start could meet.
+    int versions = 0;
+    std::string damaged;
+    for (int ended = 0; ended < 2 && damaged.empty();) {
+        const FileBytes read = readWholeFile(file, 1 << 20);
+        if (read.isWhole()) {
+            const nlohmann::json values = nlohmann::json::parse(read.bytes, nullptr, false);
+            ++versions;
+            if (!values.is_object() || values.value("gold", -1) != values.value("copy", -2))
+                damaged = read.bytes.empty() ? "an empty file" : read.bytes;
+        } else if (read.error != ENOENT) {
+            damaged = read.failure;
+        }
+        for (pid_t& game : games) {
+            if (game > 0 && waitpid(game, nullptr, WNOHANG) == game) {
+                game = 0;
+                ++ended;
+            }
+        }
+    }
+    for (const pid_t game : games) {
+        if (game > 0) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+        }
+    }
+    EXPECT_EQ(damaged, "");
+    EXPECT_GT(versions, 10);
+    EXPECT_EQ(logs.read("a") + logs.read("b"), "");
+    // The last save to end wins, whole.
+    const Settings last(file);
+    EXPECT_EQ(last.getInt("gold"), saves);
+    EXPECT_EQ(last.getInt("copy"), saves);
+    EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+}
 
 } // namespace
 } // namespace flockbash

@@ -1,8 +1,12 @@
 #include "platform/render/Window.h"
+#include "platform/SystemFaults.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cerrno>
 
 namespace flockbash {
 namespace {
@@ -70,6 +74,23 @@ TEST(AWindow, SavesNoShotWhereItCannotBeWrittenWhole) {
     EXPECT_THROW(window->save("/dev/full"), std::runtime_error);
     std::error_code error;
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/full", error)) << "the device is gone";
+}
+
+TEST(AWindow, KeepsTheOldShotWhenTheNewOneFailsAsItIsClosed) {
+    const TempFolder folder;
+    folder.write("shot.png", "an old shot");
+    const std::unique_ptr<Window> window = Window::offScreen();
+    // As a disk on the network tells of a write that failed: only when the file is closed.
+    faults::inject({.call = faults::Call::Close, .error = EIO, .name = "shot.png"});
+    try {
+        window->save(folder / "shot.png");
+        ADD_FAILURE() << "the shot was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("Input/output error"));
+    }
+    faults::clear();
+    EXPECT_EQ(folder.read("shot.png"), "an old shot");
+    EXPECT_THAT(folder.names(), testing::ElementsAre("shot.png"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace flockbash {
@@ -41,6 +42,14 @@ public:
         std::ostringstream contents;
         contents << std::ifstream(path_ / file, std::ios::binary).rdbuf();
         return contents.str();
+    }
+
+    /// The names in the folder itself, so that a test sees what was left beside a file.
+    std::set<std::string> names() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,23 +194,43 @@ TEST(TheDriveProgram, ReportsWritesBeyondTheFileSizeLimitAndPlaysOn) {
     const std::string old = R"({"gold": 5})";
     folder.write("settings.json", old);
     folder.write("old shot.png", "an old shot");
+    std::filesystem::create_symlink("old shot.png", folder / "linked shot.png");
     Drive drive(
         {.arguments = {"--settings", folder / "settings.json", "--set", "gold=12", "--set", "isRate=true"},
          .fileSizeLimit = 24});
     drive.send("get gold");
     EXPECT_EQ(drive.answer()["value"], 5);
-    for (const std::string shot : {"new shot.png", "old shot.png"}) {
+    for (const std::string shot : {"new shot.png", "old shot.png", "linked shot.png"}) {
         drive.send("shot " + (folder / shot).string());
         const json answer = drive.answer();
         EXPECT_TRUE(answer.contains("error")) << shot << ": " << answer;
-        EXPECT_FALSE(std::filesystem::exists(folder / shot)) << shot;
     }
     drive.send("wait 1");
     EXPECT_EQ(drive.answer()["time"], 1);
     drive.closeInput();
     EXPECT_TRUE(endedWell(drive.end()));
+    // A failed write leaves whatever was there as it was.
     EXPECT_EQ(folder.read("settings.json"), old);
-    EXPECT_FALSE(std::filesystem::exists(folder / "settings.json.new"));
+    EXPECT_EQ(folder.read("old shot.png"), "an old shot");
+    EXPECT_EQ(std::filesystem::read_symlink(folder / "linked shot.png"), "old shot.png");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"linked shot.png", "old shot.png", "settings.json"}));
+}
+
+TEST(TheDriveProgram, RefusesAShotWhereNoFileCanBeWithoutWaiting) {
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder");
+    Drive drive({});
+    for (const std::string shot : {"pipe", "folder"}) {
+        drive.send("shot " + (folder / shot).string());
+        const json answer = drive.answer();
+        ASSERT_FALSE(answer.is_null()) << shot << ": no answer";
+        EXPECT_TRUE(answer.contains("error")) << shot << ": " << answer;
+    }
+    drive.closeInput();
+    EXPECT_TRUE(endedWell(drive.end()));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"folder", "pipe"}));
 }
 
 TEST(TheDriveProgram, RefusesWhatItCannotDoAndPlaysOn) {

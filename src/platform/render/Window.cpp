@@ -1,15 +1,11 @@
 #include "platform/render/Window.h"
+#include "platform/storage/Files.h"
 
 #include "platform/render/PictureDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -103,44 +99,6 @@ std::optional<std::string> pngOf(SDL_Surface& picture) {
     return std::move(memory.bytes);
 }
 
-/// The name of the regular file that `descriptor` has open as `file`, at the end of any links; none for
-/// anything else, such as a device.
-std::optional<std::filesystem::path> regularFileOf(int descriptor, const std::filesystem::path& file) {
-    struct stat opened {};
-    struct stat named {};
-    std::error_code error;
-    std::filesystem::path name = std::filesystem::canonical(file, error);
-    if (error || fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) ||
-        lstat(name.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
-        return std::nullopt;
-    return name;
-}
-
-/// Writes `bytes` as the whole of `file`. Gives what went wrong, if anything, and then leaves no part of
-/// them in a regular file.
-std::optional<std::string> writeWhole(const std::filesystem::path& file, std::string_view bytes) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (descriptor < 0)
-        return std::strerror(errno);
-    int error = 0;
-    for (std::size_t written = 0; error == 0 && written < bytes.size();) {
-        const ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count > 0)
-            written += static_cast<std::size_t>(count);
-        else if (count == 0 || errno != EINTR)
-            error = count == 0 ? EIO : errno;
-    }
-    const std::optional<std::filesystem::path> written = regularFileOf(descriptor, file);
-    // Some file systems report a failed write only here.
-    if (close(descriptor) != 0 && error == 0)
-        error = errno;
-    if (error == 0)
-        return std::nullopt;
-    if (written)
-        unlink(written->c_str());
-    return std::strerror(error);
-}
-
 } // namespace
 
 PictureSet pictureSetFor(Size largestWindow, Size drawable) {
@@ -220,7 +178,7 @@ void Window::save(const std::filesystem::path& file) {
     const std::optional<std::string> png = pngOf(*shot);
     if (!png)
         fail("cannot write " + file.string());
-    if (const std::optional<std::string> problem = writeWhole(file, *png))
+    if (const std::optional<std::string> problem = writeWholeFile(file, *png))
         throw std::runtime_error("cannot write " + file.string() + ": " + *problem);
 }
 

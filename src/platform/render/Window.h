@@ -37,8 +37,8 @@ public:
     Color colorAt(Vec2 point);
     /// Returns when the driver has really drawn everything it was given.
     void waitUntilDrawn() { colorAt({}); }
-    /// Writes what has been drawn as a PNG. Throws if it cannot write all of it, and then leaves no part of
-    /// it in a regular file.
+    /// Writes what has been drawn as a PNG, whole or not at all. Throws if it cannot, and then whatever
+    /// file was there is as it was. Anything but a regular file in its place is refused.
     void save(const std::filesystem::path& file);
 
 private:

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // Every file the game reads is opened once, without blocking, and checked on the descriptor it got:
 // a path looked at first and opened after can have become a pipe, a device or a larger file between.
@@ -25,6 +27,15 @@ struct FileBytes {
 /// so that a pipe in its place never holds the game. A read interrupted by a signal goes on; a file that
 /// grows past the bound while it is read fails all the same, having read no more than the bound.
 FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t largest);
+
+/// Writes `bytes` as the whole of `file`, or of the file that its links lead to, so that a link stays
+/// one. They go into a draft of this write's own beside it, which takes the name only once it is whole
+/// and on the disk; then the folder is synced. The new file has the mode and, where this process may
+/// give it, the owner of the one it replaces; a new one is 0644. Anything but a regular file in the
+/// file's place is refused. Gives what went wrong, or nothing; on a failure before the rename the old
+/// file is as it was and no draft is left. Drafts that killed writes left are cleaned up, and never one
+/// that another write is filling.
+std::optional<std::string> writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// Why a file of that mode is not a regular one: "it is a directory, not a file" and the like.
 std::string notAFile(unsigned mode);

@@ -1,10 +1,9 @@
 #include "platform/storage/Settings.h"
+#include "platform/storage/Files.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -37,51 +36,31 @@ void keepAside(const fs::path& file, const std::string& reason) {
               << (error ? "" : " and keeping them as " + aside.string()) << '\n';
 }
 
-/// Why something that is not a regular file cannot be read as one.
-std::string notAFile(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "it is a directory, not a file";
-    if (S_ISFIFO(mode))
-        return "it is a named pipe, not a file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "it is a device, not a file";
-    return "it is not a regular file";
-}
-
-/// Why a file of `size` bytes is not read at all.
-std::string tooLarge(off_t size) {
-    return "it holds " + std::to_string(size) + " bytes, more than the " + std::to_string(largestFile) +
-           " that any settings take";
-}
-
-/// Reads the whole of a regular file into `text`. Gives why it cannot, or nothing when it did.
-std::optional<std::string> readRegularFile(const fs::path& file, std::string& text) {
-    // Not blocking, in case a pipe has taken the file's place since it was looked at.
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return describeError(errno);
+/// What reading the file gave: its text, or why not and whether the file itself is at fault.
+struct Reading {
+    std::string text;
     std::optional<std::string> problem;
+    /// The system's error where it could not open or read the file, for a moment or for this user, and
+    /// the file may be whole; 0 otherwise.
+    int error = 0;
+};
+
+Reading readFile(const fs::path& file) {
+    // Only a regular file is opened: opening a pipe lets whoever waits to write it go on.
     struct stat status {};
-    if (fstat(descriptor, &status) != 0)
-        problem = describeError(errno);
-    else if (!S_ISREG(status.st_mode))
-        problem = notAFile(status.st_mode);
-    else if (status.st_size > largestFile)
-        problem = tooLarge(status.st_size);
-    for (char buffer[8192]; !problem;) {
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count > 0)
-            text.append(buffer, static_cast<std::size_t>(count));
-        else if (count == 0)
-            break;
-        else if (errno != EINTR)
-            problem = describeError(errno);
-        // A file that grows while it is read stops at the bound all the same.
-        if (!problem && text.size() > static_cast<std::size_t>(largestFile))
-            problem = tooLarge(static_cast<off_t>(text.size()));
+    if (stat(file.c_str(), &status) != 0) {
+        const int error = errno;
+        return {.problem = describeError(error), .error = error};
     }
-    close(descriptor);
-    return problem;
+    if (!S_ISREG(status.st_mode))
+        return {.problem = notAFile(status.st_mode)};
+    FileBytes read = readWholeFile(file, largestFile);
+    // Once more where the system says that it may work at once.
+    if (read.error == EINTR || read.error == EAGAIN)
+        read = readWholeFile(file, largestFile);
+    if (!read.isWhole())
+        return {.problem = read.failure, .error = read.error};
+    return {.text = std::move(read.bytes)};
 }
 
 /// Reads the keys of a settings file, each value as its compact JSON text. Gives why the text is not
@@ -126,91 +105,25 @@ std::string fileText(const std::map<std::string, std::string>& values) {
     return text + (values.empty() ? "}\n" : "\n}\n");
 }
 
-/// The file that `file` leads to through its links, which a save replaces, so that a link stays one.
-fs::path followLinks(fs::path file) {
-    std::error_code error;
-    // As many links as the system itself follows.
-    for (int hop = 0; hop < 40 && fs::is_symlink(file, error); ++hop) {
-        const fs::path next = fs::read_symlink(file, error);
-        if (error)
-            break;
-        file = file.parent_path() / next;
-    }
-    return file;
-}
-
-/// Writes `text` to a new file of the given mode and syncs it. Gives what went wrong, or nothing when
-/// all is on the disk.
-std::optional<std::string> writeNewFile(const fs::path& file, const std::string& text, mode_t mode) {
-    // A draft left by a killed save goes, and so does a link or a pipe in its place.
-    const int removal = unlink(file.c_str()) == 0 ? 0 : errno;
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (descriptor < 0) {
-        const int error = errno;
-        // What could not be taken away, such as a directory, is left for the player to see to.
-        struct stat status {};
-        if (error == EEXIST && lstat(file.c_str(), &status) == 0)
-            return file.string() + " is in the way: " +
-                   (S_ISREG(status.st_mode) ? describeError(removal ? removal : error)
-                                            : notAFile(status.st_mode));
-        return describeError(error);
-    }
-    // Exactly the mode asked for, whatever the process's mask takes away. A file system without modes
-    // refuses, and the file is saved all the same.
-    fchmod(descriptor, mode);
-    std::optional<std::string> problem;
-    std::size_t written = 0;
-    while (!problem && written < text.size()) {
-        const ssize_t count = write(descriptor, text.data() + written, text.size() - written);
-        if (count > 0)
-            written += static_cast<std::size_t>(count);
-        else if (count == 0 || errno != EINTR)
-            // A short write sets no error; the next one tells why, such as a full disk.
-            problem = "only " + std::to_string(written) + " of " + std::to_string(text.size()) +
-                      " bytes were written" + (count < 0 ? " (" + describeError(errno) + ")" : "");
-    }
-    if (!problem && fsync(descriptor) != 0)
-        problem = describeError(errno);
-    if (close(descriptor) != 0 && !problem)
-        problem = describeError(errno);
-    if (problem)
-        unlink(file.c_str());
-    return problem;
-}
-
-/// Syncs a folder, so that a new name in it outlasts a power cut.
-std::optional<std::string> syncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return "cannot sync its folder: " + describeError(errno);
-    // Some file systems cannot sync a folder, and need not.
-    const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
-    const int error = errno;
-    close(descriptor);
-    return isSynced ? std::nullopt : std::optional("cannot sync its folder: " + describeError(error));
-}
-
 } // namespace
 
 Settings::Settings(fs::path file) : file_(std::move(file)) {
-    // Only a regular file is opened: a pipe or a device in its place would hold up the start.
-    struct stat status {};
-    std::optional<std::string> problem;
-    std::string text;
-    if (stat(file_.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return;
-        problem = describeError(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        problem = notAFile(status.st_mode);
-    } else {
-        problem = readRegularFile(file_, text);
+    Reading reading = readFile(file_);
+    // No file: a first start.
+    if (reading.error == ENOENT || reading.error == ENOTDIR)
+        return;
+    if (reading.error != 0) {
+        // Nothing is known of what the file holds, so nothing is saved over it.
+        isSaving_ = false;
+        std::cerr << "cannot read the settings in " << file_.string() << ": " << *reading.problem
+                  << "; playing with the defaults, and this game's progress will not be saved\n";
+        return;
     }
-    if (!problem)
-        problem = readValues(text, values_);
-    if (problem) {
+    if (!reading.problem)
+        reading.problem = readValues(reading.text, values_);
+    if (reading.problem) {
         values_.clear();
-        keepAside(file_, *problem);
+        keepAside(file_, *reading.problem);
         return;
     }
     flushed_ = values_;
@@ -234,7 +147,7 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 }
 
 void Settings::flush() {
-    if (values_ == flushed_)
+    if (values_ == flushed_ || !isSaving_)
         return;
     const std::optional<std::string> problem = file_.empty() ? std::nullopt : write();
     if (!problem)
@@ -249,22 +162,14 @@ std::optional<std::string> Settings::flushed(const std::string& key) const {
 }
 
 std::optional<std::string> Settings::write() const {
+    const std::string text = fileText(values_);
+    // The next start would set such a file aside, and all of the player's progress with it.
+    if (text.size() > static_cast<std::size_t>(largestFile))
+        return "it would hold " + std::to_string(text.size()) + " bytes, more than the " +
+               std::to_string(largestFile) + " that a start reads; the old file is kept";
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    // The new file is complete, and on the disk, before it takes the old one's name.
-    const fs::path target = followLinks(file_);
-    const fs::path draft = fs::path(target) += ".new";
-    // The new file is as private, or as shared, as the one it replaces.
-    struct stat status {};
-    const mode_t mode = stat(target.c_str(), &status) == 0 ? status.st_mode & 0777 : 0644;
-    if (auto problem = writeNewFile(draft, fileText(values_), mode))
-        return problem;
-    if (std::rename(draft.c_str(), target.c_str()) != 0) {
-        const int renameError = errno;
-        unlink(draft.c_str());
-        return describeError(renameError);
-    }
-    return syncFolder(target.parent_path());
+    return writeWholeFile(file_, text);
 }
 
 } // namespace flockbash

@@ -13,9 +13,11 @@ class Settings {
 public:
     /// A store in memory only.
     Settings() = default;
-    /// A store in a JSON file, or in the file that a link leads to. Anything in its place that cannot be
-    /// read, is nested deeper than any settings need or is far larger than any settings file, is kept
-    /// aside under another name, and one line on stderr says why.
+    /// A store in a JSON file, or in the file that a link leads to. Anything in its place that is no
+    /// regular file, cannot be understood, is nested deeper than any settings need or is far larger than
+    /// any settings file, is kept aside under another name, and one line on stderr says why. A file that
+    /// the system cannot open or read, for a moment or for this user, is left as it is: the store plays
+    /// with the defaults and saves nothing, and one line says so.
     explicit Settings(std::filesystem::path file);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -24,8 +26,9 @@ public:
     void setBool(const std::string& key, bool value) { values_[key] = value ? "true" : "false"; }
 
     /// Stores every change at once: killed at any moment, the file holds the old values or the new.
-    /// The file keeps its mode. A failure is reported on stderr, the old file stays whole and play
-    /// goes on.
+    /// The file keeps its mode and its owner. Another game saving to the same file at once takes a draft
+    /// of its own: the last to finish wins, whole. A failure, or values too large for the next start to
+    /// read, is reported on stderr, the old file stays whole and play goes on.
     void flush();
     /// The JSON text that the last flush stored for `key`.
     std::optional<std::string> flushed(const std::string& key) const;
@@ -40,6 +43,8 @@ private:
     std::filesystem::path file_;
     Values values_;
     Values flushed_;
+    /// False when the file could not be read, and so must not be saved over.
+    bool isSaving_ = true;
 };
 
 Settings& settings();
