@@ -55,8 +55,9 @@ TEST(Mixer, WhatIsSwitchedOffIsSilent) {
 // Each sound is checked before it is decoded, and none that the game is built with may fail the checks.
 TEST(Mixer, TakesEveryBuiltEffectAndMusic) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Game game;
+    // Before the game's decoding threads, as the desktop opens it.
     const std::unique_ptr<Audio> mixer = openMixer(assetsBesideProgram());
+    Game game;
     int effects = 0;
     for (const auto& entry : std::filesystem::directory_iterator(assetsBesideProgram())) {
         if (entry.path().extension() != ".mp3")

@@ -81,6 +81,10 @@ ChildRun runInChild(const std::function<void()>& play) {
 
 /// Reads one of every kind of file, with the pictures of that scale, and plays music and an effect.
 void useEveryKind(const std::filesystem::path& assets, float scale) {
+    // Before the game, as the desktop opens it. Opened after the decoding threads have started, now and
+    // then it can convert nothing ("No conversion from source format to float available").
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Audio> mixer = openMixer(assets);
     Game game({.assetFolder = assets, .scale = scale});
     Layer& stage = game.openBlank();
     TextTable texts;
@@ -91,8 +95,6 @@ void useEveryKind(const std::filesystem::path& assets, float scale) {
     stage.add(Sprite::fromFile("sheep_back.png"));
     game.wait(0.2);
     game.draw();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::unique_ptr<Audio> mixer = openMixer(assets);
     mixer->playMusic("snd_back_play.mp3");
     mixer->playEffect("snd_click.mp3", false);
     // The parent counts the lines.
