@@ -159,6 +159,7 @@ public:
     void stopMusic() override {
         music_.reset();
         musicBytes_.clear();
+        musicBytes_.shrink_to_fit();
     }
     void pauseMusic() override { Mix_PauseMusic(); }
     void resumeMusic() override { Mix_ResumeMusic(); }
