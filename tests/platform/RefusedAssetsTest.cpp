@@ -246,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // 198 s, which the mixer would hold as 70 MB.
                     Refusal{"snd_click.mp3", as(silentMp3(2750)),
                             "missing snd_click.mp3: it lasts 198.0 s, more than the 12 an effect may"},
+                    // A decoder looks for frames after the damage, and finds 144 s of them.
+                    Refusal{"snd_click.mp3",
+                            [](const TempFolder& assets, const std::string& file) {
+                                assets.write(file, assets.read(file) + "damage" + silentMp3(2000));
+                            },
+                            "missing snd_click.mp3: its frames are broken"},
                     Refusal{"snd_click.mp3",
                             [](const TempFolder& assets, const std::string& file) {
                                 assets.write(file, assets.read("snd_back_play.mp3"));
