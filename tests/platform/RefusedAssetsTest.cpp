@@ -207,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"img_game.plist", pipe(), "missing img_game.plist: it is a named pipe, not a file"},
         Refusal{"SpookyPeas.plist", pipe(), "missing SpookyPeas.plist: it is a named pipe, not a file"},
         Refusal{"img_game.plist", paddedTo(largestListBytes + 1),
-                "missing img_game.plist: it holds 1048577 bytes, more than the 1048576 it may"}));
+                "missing img_game.plist: it holds 1048577 bytes, more than the 1048576 it may"},
+        Refusal{"2x/img_game.plist", paddedTo(largestListBytes + 1), "missing 2x/img_game.plist: it holds ",
+                2}));
 
 INSTANTIATE_TEST_SUITE_P(
     Skeletons, RefusedFile,
@@ -217,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Atlases, RefusedFile,
-    testing::Values(Refusal{"sheep0.atlas", pipe(), "missing sheep0.atlas: it is a named pipe, not a file"},
-                    Refusal{"sheep0.atlas", paddedTo(largestListBytes + 1),
-                            "missing sheep0.atlas: it holds "},
-                    Refusal{"sheep0.atlas", nestedIn(40), "missing sheep0.atlas: it is nested too deep"}));
+    testing::Values(
+        Refusal{"sheep0.atlas", pipe(), "missing sheep0.atlas: it is a named pipe, not a file"},
+        Refusal{"sheep0.atlas", paddedTo(largestListBytes + 1), "missing sheep0.atlas: it holds "},
+        Refusal{"sheep0.atlas", nestedIn(40), "missing sheep0.atlas: it is nested too deep"},
+        Refusal{"2x/sheep0.atlas", nestedIn(40), "missing 2x/sheep0.atlas: it is nested too deep", 2}));
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedFile,
                          testing::Values(Refusal{"txt_main.xml", pipe(),
