@@ -411,10 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Unreadable{"img_main.plist", deep(deepList, 30'000), 1,
                    "missing img_main.plist: it is nested too deep"},
-        Unreadable{"img_main.plist", deep(deepList, 1'000'000), 1,
-                   "missing img_main.plist: it is nested too deep"},
-        Unreadable{"SpookyPeas.plist", deep(deepList, 1'000'000), 1,
-                   "missing SpookyPeas.plist: it is nested too deep"},
+        // Too large to be read at all.
+        Unreadable{"img_main.plist", deep(deepList, 1'000'000), 1, "missing img_main.plist: it holds "},
+        Unreadable{"SpookyPeas.plist", deep(deepList, 1'000'000), 1, "missing SpookyPeas.plist: it holds "},
         Unreadable{"sheep0.atlas", deep(deepJson, 1'000'000), 1, "missing sheep0.atlas: "},
         Unreadable{"2x/sheep0.atlas", deep(deepJson, 1'000'000), 2, "missing 2x/sheep0.atlas: "},
         Unreadable{"2x/densities.json", deep(deepJson, 1'000'000), 2, "missing 2x/densities.json: "},

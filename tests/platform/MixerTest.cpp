@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 #include "platform/storage/Assets.h"
+#include "support/Game.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,28 @@ TEST(Mixer, WhatIsSwitchedOffIsSilent) {
                   mixer.playEffect("snd_start.mp3", true);
               }),
               0);
+}
+
+// Each sound is checked before it is decoded, and none that the game is built with may fail the checks.
+TEST(Mixer, TakesEveryBuiltEffectAndMusic) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Before the game's decoding threads, as the desktop opens it.
+    const std::unique_ptr<Audio> mixer = openMixer(assetsBesideProgram());
+    Game game;
+    int effects = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assetsBesideProgram())) {
+        if (entry.path().extension() != ".mp3")
+            continue;
+        // Music is what is too large to be an effect.
+        if (entry.file_size() > 200'000) {
+            mixer->playMusic(entry.path().filename());
+        } else {
+            mixer->playEffect(entry.path().filename(), false);
+            ++effects;
+        }
+    }
+    EXPECT_GT(effects, 30);
+    EXPECT_EQ(game.count({"missing"}), 0);
 }
 
 TEST(Mixer, WithoutADeviceTheGameIsSilent) {

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/Mp3.h"
 #include "platform/storage/Assets.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <map>
 #include <span>
@@ -20,6 +22,11 @@ constexpr int sampleRate = 44100;
 constexpr int channelCount = 48;
 /// A sound file any larger is music, which is streamed.
 constexpr std::uintmax_t largestEffectBytes = 200'000;
+/// Nearly three times the longest effect that is built (4.3 s): the mixer holds each effect whole, at
+/// 350 KB a second.
+constexpr double longestEffectSeconds = 12;
+/// Ten times the largest music that is built. It is read whole, and streamed from memory.
+constexpr std::uintmax_t largestMusicBytes = 16 << 20;
 /// Long enough that an effect cut short does not click.
 constexpr int stopFadeMilliseconds = 30;
 
@@ -27,6 +34,39 @@ struct MixerDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
+
+using Effect = std::unique_ptr<Mix_Chunk, MixerDeleter>;
+
+/// The effect in `file`, decoded, or none with the reason in `why`. It is read once, and nothing is
+/// decoded of a file that is no MP3 or would last too long.
+Effect loadEffect(const std::filesystem::path& file, std::string& why) {
+    const FileBytes read = readWholeFile(file, largestEffectBytes);
+    if (!read.isWhole()) {
+        why = whyNotRead(read);
+        return nullptr;
+    }
+    if (const std::optional<std::string> notMp3 = whyNotMp3(read.bytes)) {
+        why = *notMp3;
+        return nullptr;
+    }
+    const std::optional<double> seconds = mp3Seconds(read.bytes);
+    if (!seconds) {
+        why = "its frames are broken";
+        return nullptr;
+    }
+    if (*seconds > longestEffectSeconds) {
+        char line[80];
+        std::snprintf(line, sizeof line, "it lasts %.1f s, more than the %g an effect may", *seconds,
+                      longestEffectSeconds);
+        why = line;
+        return nullptr;
+    }
+    Effect effect(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1));
+    if (!effect)
+        why = Mix_GetError();
+    return effect;
+}
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -54,9 +94,10 @@ public:
         // would throw.
         for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;
              entry.increment(error)) {
-            std::error_code sizeError;
-            if (entry->path().extension() == ".mp3" && entry->file_size(sizeError) <= largestEffectBytes)
-                effects_[entry->path().filename()].reset(Mix_LoadWAV(entry->path().c_str()));
+            // Music is too large to be an effect. What cannot be had is told when it is played.
+            std::string why;
+            if (entry->path().extension() == ".mp3")
+                effects_[entry->path().filename()] = loadEffect(entry->path(), why);
         }
     }
 
@@ -72,10 +113,11 @@ public:
     EffectId playEffect(const std::string& file, bool loop) override {
         const EffectId id = Audio::playEffect(file, loop);
         auto& effect = effects_[file];
+        std::string why;
         if (!effect)
-            effect.reset(Mix_LoadWAV((folder_ / file).c_str()));
+            effect = loadEffect(folder_ / file, why);
         if (!effect) {
-            reportMissing(file, Mix_GetError());
+            reportMissing(file, why);
         } else if (const int channel = Mix_GroupAvailable(-1); channel >= 0) {
             // A channel that was faded out may still be turned down.
             Mix_Volume(channel, effectsVolume_);
@@ -101,12 +143,24 @@ public:
 
     void playMusic(const std::string& file) override {
         stopMusic();
-        music_.reset(Mix_LoadMUS((folder_ / file).c_str()));
-        if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0)
-            reportMissing(file, Mix_GetError());
+        FileBytes read = readWholeFile(folder_ / file, largestMusicBytes);
+        std::optional<std::string> why = read.isWhole() ? whyNotMp3(read.bytes) : whyNotRead(read);
+        if (!why) {
+            musicBytes_ = std::move(read.bytes);
+            SDL_RWops* bytes = SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size()));
+            music_.reset(Mix_LoadMUSType_RW(bytes, MUS_MP3, 1));
+            if (!music_ || Mix_PlayMusic(music_.get(), -1) != 0)
+                why = Mix_GetError();
+        }
+        if (why)
+            reportMissing(file, *why);
     }
 
-    void stopMusic() override { music_.reset(); }
+    void stopMusic() override {
+        music_.reset();
+        musicBytes_.clear();
+        musicBytes_.shrink_to_fit();
+    }
     void pauseMusic() override { Mix_PauseMusic(); }
     void resumeMusic() override { Mix_ResumeMusic(); }
 
@@ -118,7 +172,9 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, MixerDeleter>> effects_;
+    std::map<std::string, Effect> effects_;
+    /// The music's file, which it is streamed from while it plays.
+    std::string musicBytes_;
     std::unique_ptr<Mix_Music, MixerDeleter> music_;
     /// By channel.
     std::array<EffectId, channelCount> playing_{};

@@ -1,8 +1,7 @@
 #include "platform/skeleton/SkeletonData.h"
 
 #include "platform/storage/Assets.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/storage/JsonAsset.h"
 
 namespace flockbash {
 
@@ -127,7 +126,7 @@ auto load(const std::string& file, Read read, PictureSet set = PictureSet::OneX)
     -> std::optional<decltype(read(json{}))> {
     try {
         if (const std::optional<std::string> text = readAsset(file, set))
-            return read(json::parse(*text));
+            return read(parseJsonAsset(*text));
     } catch (const std::exception& error) {
         reportMissing(placeInSet(file, set), error.what());
     }

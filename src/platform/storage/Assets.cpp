@@ -1,16 +1,13 @@
 #include "platform/storage/Assets.h"
 
 #include "platform/host/Platform.h"
+#include "platform/storage/JsonAsset.h"
 
 #include <SDL.h>
-
-#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace flockbash {
 
@@ -45,7 +42,7 @@ std::map<std::string, float, std::less<>> readDensities() {
     try {
         std::map<std::string, double, std::less<>> read;
         if (const std::optional<std::string> text = readAsset(file, PictureSet::TwoX))
-            read = nlohmann::json::parse(*text).get<decltype(read)>();
+            read = parseJsonAsset(*text).get<decltype(read)>();
         std::string bad;
         for (const auto& [picture, density] : read) {
             if (isSaneDensity(density))
@@ -98,24 +95,25 @@ std::optional<std::string> whyUnreadable(const std::filesystem::path& path) {
     return std::nullopt;
 }
 
-std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why) {
-    const std::filesystem::path path = assetPath(file, set);
-    std::optional<std::string> reason = whyUnreadable(path);
-    const std::ifstream stream(path, std::ios::binary);
-    if (!reason && !stream)
-        reason = "it cannot be read";
-    if (reason) {
-        why = *reason;
+std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why,
+                                            std::uintmax_t largest) {
+    FileBytes read = readWholeFile(assetPath(file, set), largest);
+    if (!read.isWhole()) {
+        why = whyNotRead(read);
         return std::nullopt;
     }
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    return std::move(contents).str();
+    return std::move(read.bytes);
 }
 
-std::optional<std::string> readAsset(const std::string& file, PictureSet set) {
+std::string whyNotRead(const FileBytes& read) {
+    if (read.error == ENOENT)
+        return "there is no such file";
+    return read.error != 0 ? "it cannot be read: " + read.failure : read.failure;
+}
+
+std::optional<std::string> readAsset(const std::string& file, PictureSet set, std::uintmax_t largest) {
     std::string why;
-    std::optional<std::string> contents = readAssetQuietly(file, set, why);
+    std::optional<std::string> contents = readAssetQuietly(file, set, why, largest);
     if (!contents)
         reportMissing(placeInSet(file, set), why);
     return contents;

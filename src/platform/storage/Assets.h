@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/storage/Files.h"
+
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -26,10 +29,21 @@ std::filesystem::path assetPath(const std::string& file, PictureSet set = Pictur
 /// to it.
 std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
 
-/// The whole file. One that cannot be read is reported.
-std::optional<std::string> readAsset(const std::string& file, PictureSet set = PictureSet::OneX);
+/// Far above the largest list, skeleton, atlas or text table that is built (a skeleton of 33 KB), and
+/// small enough that none costs much: every entry takes a dozen bytes at least, so it also bounds how
+/// many a list can have.
+constexpr std::uintmax_t largestListBytes = 1 << 20;
+
+/// The whole file, opened once and never waited on, of at most `largest` bytes. One that cannot be read
+/// is reported.
+std::optional<std::string> readAsset(const std::string& file, PictureSet set = PictureSet::OneX,
+                                     std::uintmax_t largest = largestListBytes);
 /// The same without a word: why it cannot be read goes into `why`.
-std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why);
+std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why,
+                                            std::uintmax_t largest = largestListBytes);
+/// Why a file was not read, as the lines about missing things say it: "there is no such file", "it
+/// cannot be read: " and the system's reason, or what is wrong with it.
+std::string whyNotRead(const FileBytes& read);
 
 /// The host's set, if it holds every one of `files`, which belong together (a sheet's list and
 /// picture); otherwise the 1x set. Each file missing from the 2x set, or there but unreadable, is

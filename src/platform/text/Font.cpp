@@ -12,6 +12,8 @@ namespace flockbash {
 
 namespace {
 
+/// Ten times the largest font that is built.
+constexpr std::uintmax_t largestFontBytes = 16 << 20;
 constexpr int pageSide = 1024;
 /// Clear pixels around each glyph, for the filter to fade into.
 constexpr int margin = 1;
@@ -28,12 +30,13 @@ void fatten(FT_Library library, FT_Glyph& glyph, float spread) {
 } // namespace
 
 Font::Font(FT_LibraryRec_* library, const std::string& file) {
-    const std::filesystem::path path = assetPath(file);
-    if (const std::optional<std::string> reason = whyUnreadable(path)) {
-        reportMissing(file, *reason);
+    std::optional<std::string> bytes = readAsset(file, PictureSet::OneX, largestFontBytes);
+    if (!bytes)
         return;
-    }
-    if (FT_New_Face(library, path.c_str(), 0, &face_) != 0) {
+    // FreeType reads the face from these bytes for as long as it lives.
+    bytes_ = std::move(*bytes);
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes_.data()),
+                           static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
         face_ = nullptr;
         reportMissing(file, "it is not a font");
     }

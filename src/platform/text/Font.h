@@ -30,6 +30,8 @@ public:
     FT_FaceRec_* face() const { return face_; }
 
 private:
+    /// The file, which the face is read from.
+    std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
     std::map<char32_t, float> advances_;
 };
