@@ -345,6 +345,16 @@ INSTANTIATE_TEST_SUITE_P(, SwappedPicture,
                                                   std::filesystem::remove(assets / file);
                                               }}));
 
+// What is drawn takes its size from the header, long before the pixels come.
+TEST(PictureDecoding, FailsWhereThePixelsAreNotOfTheSizeTheHeaderGave) {
+    Game game;
+    const std::string bytes = plainPng(30, 20);
+    EXPECT_TRUE(decodePicture({"tile.png", bytes, readPictureHeader(bytes)}).pixels);
+    const DecodedPicture decoded = decodePicture({"tile.png", bytes, {.size = PixelSize{20, 30}}});
+    EXPECT_FALSE(decoded.pixels);
+    EXPECT_EQ(decoded.failure, "it is 30 x 20 pixels, where its header says 20 x 30 pixels");
+}
+
 TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
     const struct {
         std::string contents;
