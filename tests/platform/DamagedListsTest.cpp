@@ -139,7 +139,7 @@ struct Damage {
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
-    *out << damage.file << " as \"" << damage.contents.substr(0, 40) << '"';
+    *out << damage.file << " as " << testing::PrintToString(damage.contents.substr(0, 40));
 }
 
 void damage(const TempFolder& assets, const Damage& damage) {
