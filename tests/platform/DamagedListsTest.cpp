@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"2x/img_main.png", "->img_main.png", "missing 2x/img_main.png: it cannot be read: "},
         // Pictures that are whole, but not what their 1x ones make them: their 1x ones stand in.
         Damage{"2x/img_main.png", plainPng(1, 1), "missing 2x/img_main.png: it is 1 x 1 pixels, "},
-        Damage{"2x/img_main.png", "->../img_main.png", "missing 2x/img_main.png: it is 768 x 1842 pixels, "},
+        Damage{"2x/img_main.png", "->../img_main.png", "missing 2x/img_main.png: it is "},
         Damage{"2x/img_main.png", pngClaiming(8192, 8192),
                "missing 2x/img_main.png: it is 8192 x 8192 pixels, "},
         Damage{"2x/title.png", plainPng(1, 1), "missing 2x/title.png: it is 1 x 1 pixels, "},

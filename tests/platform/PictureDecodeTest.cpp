@@ -268,6 +268,40 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"claiming the largest size over a broken body",
                [](const std::string&) { return pngClaiming(8192, 8192); }, "it is 8192 x 8192 pixels, "}));
 
+/// A list of frames, each given by its name and place in pixels.
+std::string listOf(const std::vector<std::pair<std::string, SDL_Rect>>& frames) {
+    std::string list = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& [name, place] : frames)
+        list += "<key>" + name + "</key><dict><key>x</key><integer>" + std::to_string(place.x) +
+                "</integer><key>y</key><integer>" + std::to_string(place.y) +
+                "</integer><key>width</key><integer>" + std::to_string(place.w) +
+                "</integer><key>height</key><integer>" + std::to_string(place.h) + "</integer></dict>";
+    return list + "</dict></dict></plist>";
+}
+
+// Each set's sheet is laid out by itself, so the 1x picture stretched is not the 2x one: where the 2x
+// picture fails only once it is decoded, each frame of the 1x sheet is put in its 2x place.
+TEST(DamagedSheet, In2xSetShowsEachFrameFromThe1xSheet) {
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    writeStripes(assets, "pair.png", PictureSet::OneX, 1);
+    assets.write("pair.plist", listOf({{"red", {0, 0, 10, 30}}, {"blue", {20, 0, 10, 30}}}));
+    assets.write("2x/pair.png", pngClaiming(60, 60));
+    assets.write("2x/pair.plist", listOf({{"red", {40, 0, 20, 60}}, {"blue", {0, 0, 20, 60}}}));
+    Game game({.assetFolder = assets.path(), .scale = 2});
+    Layer& stage = game.openBlank();
+    frameCache().addSheet("pair");
+    for (const auto& [frame, color] : {std::pair{"red", color::red}, std::pair{"blue", blue}}) {
+        const Sprite* sprite = stage.add(Sprite::fromFrame(frame), {.at = {100, 400}});
+        EXPECT_EQ(sprite->size(), Size(10, 30)) << frame;
+        EXPECT_EQ(stripeAt(game, sprite->position()), color) << frame;
+        EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{0, 12}), color) << frame;
+    }
+    EXPECT_EQ(game.count({"missing", "2x/pair.png"}), 1);
+    EXPECT_EQ(game.count({"missing"}), 1);
+    game.events.clear();
+}
+
 /// Puts something else where the picture was.
 struct Swap {
     const char* what;

@@ -13,12 +13,13 @@ Ref<const SpriteFrame> TextureCache::get(std::string_view file) {
 }
 
 Ref<const SpriteFrame> TextureCache::get(std::string_view file, PictureSet set,
-                                         const Texture::TwoXCheck& check) {
+                                         const Texture::TwoXCheck& check,
+                                         std::optional<Relayout> standInLayout) {
     auto& pictures = pictures_[static_cast<std::size_t>(set)];
     if (const auto found = pictures.find(file); found != pictures.end())
         return found->second;
     const std::string name(file);
-    const Ref<Texture> texture = Texture::load(name, set, check);
+    const Ref<Texture> texture = Texture::load(name, set, check, std::move(standInLayout));
     return pictures[name] = std::make_shared<SpriteFrame>(
                SpriteFrame{name, texture, {{}, {texture->width(), texture->height()}}});
 }
@@ -96,6 +97,38 @@ Texture::TwoXCheck holdsTheFramesOf(const SheetList& frames) {
     };
 }
 
+/// A frame's place in whole pixels, if it has a sane one.
+std::optional<PixelRect> placeOf(const std::array<std::optional<float>, 4>& place) {
+    if (!std::ranges::all_of(place, [](std::optional<float> number) {
+            return number && std::isfinite(*number) && *number >= 0 && *number <= largestPictureSide;
+        }))
+        return std::nullopt;
+    const auto whole = [&](int i) {
+        return static_cast<int>(std::lround(*place[static_cast<std::size_t>(i)]));
+    };
+    const PixelRect rect{whole(0), whole(1), whole(2), whole(3)};
+    return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
+}
+
+/// Where each frame of the 1x sheet goes in the 2x picture, since each set's sheet is laid out by itself;
+/// none if the 1x list cannot be read. Nothing is reported.
+std::optional<Relayout> placesIn2x(const SheetList& twoX, const std::string& listFile) {
+    std::string why;
+    const std::optional<std::string> text = readAssetQuietly(listFile, PictureSet::OneX, why);
+    const std::optional<SheetList> oneX = text ? parseSheetList(*text, why) : std::nullopt;
+    if (!oneX)
+        return std::nullopt;
+    Relayout layout;
+    for (const auto& [name, place] : *oneX) {
+        const auto there = twoX.find(name);
+        const std::optional<PixelRect> from = placeOf(place);
+        const std::optional<PixelRect> to = there != twoX.end() ? placeOf(there->second) : std::nullopt;
+        if (from && to)
+            layout.parts.emplace_back(*from, *to);
+    }
+    return layout;
+}
+
 /// The frames that a sheet's list names, or none if it cannot be read. Nothing is reported.
 std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::string& file, PictureSet set) {
     std::string why;
@@ -137,7 +170,9 @@ void FrameCache::addSheet(const std::string& sheet) {
     std::optional<SheetList> list = loadSheetList(listFile, set);
     Ref<Texture> texture;
     if (list && set == PictureSet::TwoX) {
-        texture = textureCache().get(pictureFile, set, holdsTheFramesOf(*list))->texture;
+        texture = textureCache()
+                      .get(pictureFile, set, holdsTheFramesOf(*list), placesIn2x(*list, listFile))
+                      ->texture;
         // The 1x picture stretched would not fit the 2x list: the 1x pair stands in instead.
         if (texture->standsIn()) {
             textureCache().remove(pictureFile);

@@ -158,6 +158,21 @@ void premultiply(SDL_Surface& picture) {
         pixel = pixel.premultiplied();
 }
 
+/// Each part stretched from its place to its place in the other layout, with clear gaps between.
+SdlHandle<SDL_Surface> relaidOut(SDL_Surface& picture, const Relayout& layout) {
+    SdlHandle<SDL_Surface> relaid(
+        SDL_CreateRGBSurfaceWithFormat(0, layout.size.width, layout.size.height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!relaid)
+        return relaid;
+    // Premultiplied, so that stretching blends each pixel's colour by its weight.
+    for (const auto& [from, to] : layout.parts) {
+        SDL_Rect source{from.x, from.y, from.width, from.height};
+        SDL_Rect target{to.x, to.y, to.width, to.height};
+        SDL_SoftStretchLinear(&picture, &source, relaid.get(), &target);
+    }
+    return relaid;
+}
+
 std::string whyNotRead(const FileBytes& read) {
     if (read.error == ENOENT)
         return "there is no such file";
@@ -216,6 +231,11 @@ DecodedPicture decodePicture(const PictureFile& picture) {
     const bool isOpaque = loaded->format->BytesPerPixel == 3;
     if (!isOpaque)
         premultiply(*pixels);
+    if (picture.relayout) {
+        if (SdlHandle<SDL_Surface> relaid = relaidOut(*pixels, *picture.relayout))
+            return {std::move(relaid), false, {}};
+        return {.failure = std::string("it cannot be laid out anew: ") + SDL_GetError()};
+    }
     return {std::move(pixels), isOpaque, {}};
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // A picture file is read whole, once, on a descriptor that cannot block; its header and its pixels both
 // come from those bytes, so that what is decoded is always what was measured. Every picture the game is
@@ -35,6 +37,21 @@ struct PictureHeader {
 };
 PictureHeader readPictureHeader(std::string_view bytes);
 
+/// From the top left, in pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Where the parts of a picture go in one of another size and layout, for which it stands in.
+struct Relayout {
+    PixelSize size;
+    /// Each from its place in this picture to its place in that one.
+    std::vector<std::pair<PixelRect, PixelRect>> parts;
+};
+
 /// A picture file as it was read, and the name by which the host is told if it fails.
 struct PictureFile {
     std::string name;
@@ -42,6 +59,8 @@ struct PictureFile {
     std::string bytes;
     /// Why the file cannot be read, when it cannot.
     PictureHeader header;
+    /// Decoded into that layout, if it has one.
+    std::optional<Relayout> relayout;
 };
 PictureFile readPictureFile(const std::filesystem::path& path, std::string name);
 
@@ -52,7 +71,7 @@ struct DecodedPicture {
     std::string failure;
 };
 /// Safe on any thread: it touches nothing but the bytes. A picture cut short, or whose pixels are not of
-/// the size its header gave, fails.
+/// the size its header gave, fails. A relaid one is not opaque, since its gaps are clear.
 DecodedPicture decodePicture(const PictureFile& picture);
 
 } // namespace flockbash

@@ -31,7 +31,8 @@ std::optional<std::string> Texture::whyNotDensityTimes1x(PixelSize twoX, std::op
     return why.str();
 }
 
-Ref<Texture> Texture::load(const std::string& file, PictureSet set, const TwoXCheck& check) {
+Ref<Texture> Texture::load(const std::string& file, PictureSet set, const TwoXCheck& check,
+                           std::optional<Relayout> standInLayout) {
     // Each file is read once: the 1x one, in the 2x set, for its size and to stand in.
     PictureFile oneX = readPictureFile(assetPath(file, PictureSet::OneX), file);
     if (set == PictureSet::OneX)
@@ -42,9 +43,14 @@ Ref<Texture> Texture::load(const std::string& file, PictureSet set, const TwoXCh
         if (std::optional<std::string> why = check(*twoX.header.size, oneX.header.size, density))
             twoX.header = {.failure = std::move(why)};
     }
-    if (const std::optional<PixelSize> size = twoX.header.size)
+    if (const std::optional<PixelSize> size = twoX.header.size) {
+        if (standInLayout) {
+            standInLayout->size = *size;
+            oneX.relayout = std::move(standInLayout);
+        }
         return std::make_shared<Texture>(size->width, size->height, density,
                                          pictureDecoder().decode(std::move(twoX), std::move(oneX)));
+    }
     reportMissing(twoX.name, *twoX.header.failure + ", so the 1x one stands in");
     Ref<Texture> standIn = queued(std::move(oneX));
     standIn->density_ = density;

@@ -30,9 +30,11 @@ public:
 
     /// A picture from a set of the assets. One that is missing or broken is reported and draws nothing; in
     /// the 2x set, so is one that fails `check`, and the 1x picture of that name stands in, stretched to
-    /// its density times its own size.
+    /// its density times its own size. One that fails only once decoded has the 1x one stand in at its
+    /// size, laid out as `standInLayout` says, if it says.
     static Ref<Texture> load(const std::string& file, PictureSet set = PictureSet::OneX,
-                             const TwoXCheck& check = {});
+                             const TwoXCheck& check = {},
+                             std::optional<Relayout> standInLayout = std::nullopt);
 
     /// A clear texture.
     Texture(int width, int height);
