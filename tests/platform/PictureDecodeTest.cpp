@@ -109,8 +109,8 @@ TEST(PictureDecoding, AScreenDrawnBeforeItsPicturesAreDecodedWaitsAndThenShowsTh
         drawLogoPictures(
             game,
             [](const std::string& file) {
-                DecodedPicture decoded =
-                    decodePicture(readPictureFile(assetPath(file, PictureSet::TwoX), file));
+                PictureFile picture = readPictureFile(assetPath(file, PictureSet::TwoX), file);
+                DecodedPicture decoded = decodePicture(picture);
                 const auto texture = std::make_shared<Texture>(std::move(decoded.pixels), decoded.isOpaque,
                                                                densityOf(file, PictureSet::TwoX));
                 return std::make_shared<SpriteFrame>(
@@ -383,8 +383,10 @@ INSTANTIATE_TEST_SUITE_P(, SwappedPicture,
 TEST(PictureDecoding, FailsWhereThePixelsAreNotOfTheSizeTheHeaderGave) {
     Game game;
     const std::string bytes = plainPng(30, 20);
-    EXPECT_TRUE(decodePicture({"tile.png", bytes, readPictureHeader(bytes)}).pixels);
-    const DecodedPicture decoded = decodePicture({"tile.png", bytes, {.size = PixelSize{20, 30}}});
+    PictureFile told{"tile.png", {.start = {.bytes = bytes}}, readPictureHeader(bytes)};
+    EXPECT_TRUE(decodePicture(told).pixels);
+    PictureFile mistold{"tile.png", {.start = {.bytes = bytes}}, {.size = PixelSize{20, 30}}};
+    const DecodedPicture decoded = decodePicture(mistold);
     EXPECT_FALSE(decoded.pixels);
     EXPECT_EQ(decoded.failure, "it is 30 x 20 pixels, where its header says 20 x 30 pixels");
 }

@@ -108,7 +108,6 @@ void PictureDecoder::work() {
 
 void PictureDecoder::run(PictureJob& job) {
     job.result = decodePicture(job.picture);
-    job.picture.bytes = {};
     if (job.result.pixels) {
         job.standIn.reset();
         return;
@@ -119,7 +118,6 @@ void PictureDecoder::run(PictureJob& job) {
     }
     job.failures.emplace_back(job.picture.name, job.result.failure + ", so the 1x one stands in");
     job.result = decodePicture(*job.standIn);
-    job.standIn->bytes = {};
     if (!job.result.pixels)
         job.failures.emplace_back(job.standIn->name, job.result.failure);
 }

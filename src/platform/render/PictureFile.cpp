@@ -194,28 +194,38 @@ PictureHeader readPictureHeader(std::string_view contents) {
 }
 
 PictureFile readPictureFile(const std::filesystem::path& path, std::string name) {
-    PictureFile picture{std::move(name)};
-    FileBytes read = readWholeFile(path, largestPictureBytes);
-    if (!read.isWhole()) {
-        picture.header.failure = whyNotRead(read);
+    // Enough for the header of every picture the game is built with; a JPEG whose frame header comes
+    // later is read on.
+    constexpr std::size_t headerBytes = 1 << 16;
+    PictureFile picture{std::move(name), readFileStart(path, largestPictureBytes, headerBytes)};
+    if (!picture.file.start.isWhole()) {
+        picture.header.failure = whyNotRead(picture.file.start);
         return picture;
     }
-    picture.header = readPictureHeader(read.bytes);
-    if (picture.header.size)
-        picture.bytes = std::move(read.bytes);
+    picture.header = readPictureHeader(picture.file.start.bytes);
+    if (!picture.header.size && picture.file.rest) {
+        picture.file.start = readRest(picture.file);
+        picture.header = picture.file.start.isWhole()
+                             ? readPictureHeader(picture.file.start.bytes)
+                             : PictureHeader{.failure = whyNotRead(picture.file.start)};
+    }
+    if (!picture.header.size)
+        picture.file = {};
     return picture;
 }
 
-DecodedPicture decodePicture(const PictureFile& picture) {
+DecodedPicture decodePicture(PictureFile& picture) {
     if (picture.header.failure)
         return {.failure = *picture.header.failure};
-    const Bytes bytes(picture.bytes);
+    const FileBytes read = readRest(picture.file);
+    if (!read.isWhole())
+        return {.failure = whyNotRead(read)};
+    const Bytes bytes(read.bytes);
     if (isJpeg(bytes)) {
         if (std::optional<std::string> reason = whyNotWhole(bytes))
             return {.failure = "it is not a picture: " + *reason};
     }
-    SDL_RWops* const source =
-        SDL_RWFromConstMem(picture.bytes.data(), static_cast<int>(picture.bytes.size()));
+    SDL_RWops* const source = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
     const SdlHandle<SDL_Surface> loaded(isPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source));
     SDL_RWclose(source);
     SdlHandle<SDL_Surface> pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Sdl.h"
+#include "platform/storage/Files.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-// A picture file is read whole, once, on a descriptor that cannot block; its header and its pixels both
-// come from those bytes, so that what is decoded is always what was measured. Every picture the game is
-// built with is a PNG or a JPEG, and no other kind is ever decoded.
+// A picture file is opened once, on a descriptor that cannot block: its header is read at once, and the
+// rest later, for decoding, from that same descriptor, so that what is decoded is always what was
+// measured. Every picture the game is built with is a PNG or a JPEG, and no other kind is ever decoded.
 
 namespace flockbash {
 
@@ -52,11 +53,11 @@ struct Relayout {
     std::vector<std::pair<PixelRect, PixelRect>> parts;
 };
 
-/// A picture file as it was read, and the name by which the host is told if it fails.
+/// A picture file as far as it was read, and the name by which the host is told if it fails.
 struct PictureFile {
     std::string name;
-    /// Dropped once decoded.
-    std::string bytes;
+    /// Its start, with its header, and the file, still open, for the rest. Dropped once decoded.
+    FileStart file;
     /// Why the file cannot be read, when it cannot.
     PictureHeader header;
     /// Decoded into that layout, if it has one.
@@ -70,8 +71,9 @@ struct DecodedPicture {
     bool isOpaque = false;
     std::string failure;
 };
-/// Safe on any thread: it touches nothing but the bytes. A picture cut short, or whose pixels are not of
-/// the size its header gave, fails. A relaid one is not opaque, since its gaps are clear.
-DecodedPicture decodePicture(const PictureFile& picture);
+/// Safe on any thread: it reads the rest of the file and touches nothing else. A picture cut short, or
+/// whose pixels are not of the size its header gave, fails. A relaid one is not opaque, since its gaps
+/// are clear.
+DecodedPicture decodePicture(PictureFile& picture);
 
 } // namespace flockbash
