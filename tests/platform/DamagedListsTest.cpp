@@ -5,6 +5,7 @@
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
 #include "support/MissingLines.h"
+#include "support/PictureKinds.h"
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
@@ -138,7 +139,7 @@ struct Damage {
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
-    *out << damage.file << " as \"" << damage.contents.substr(0, 40) << '"';
+    *out << damage.file << " as " << testing::PrintToString(damage.contents.substr(0, 40));
 }
 
 void damage(const TempFolder& assets, const Damage& damage) {
@@ -191,6 +192,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"2x/img_box.plist", "", "missing 2x/img_box.plist: "},
         Damage{"2x/img_box.plist", "->img_box.plist", "missing 2x/img_box.plist: it cannot be read: "},
         Damage{"2x/img_main.png", "->img_main.png", "missing 2x/img_main.png: it cannot be read: "},
+        // Pictures that are whole, but not what their 1x ones make them: their 1x ones stand in.
+        Damage{"2x/img_main.png", plainPng(1, 1), "missing 2x/img_main.png: it is 1 x 1 pixels, "},
+        Damage{"2x/img_main.png", "->../img_main.png", "missing 2x/img_main.png: it is "},
+        Damage{"2x/img_main.png", pngClaiming(8192, 8192),
+               "missing 2x/img_main.png: it is 8192 x 8192 pixels, "},
+        Damage{"2x/title.png", plainPng(1, 1), "missing 2x/title.png: it is 1 x 1 pixels, "},
+        Damage{"2x/title.png", "->../title.png", "missing 2x/title.png: it is "},
+        Damage{"2x/title.png", pngClaiming(8192, 8192), "missing 2x/title.png: it is 8192 x 8192 pixels, "},
         Damage{"2x/sheep0.atlas", "", "missing 2x/sheep0.atlas: "},
         Damage{"2x/sheep0.atlas", atlas0 + "4, \"regions\": {\"ring1\": [2, 2, 3",
                "missing 2x/sheep0.atlas: "},
@@ -374,6 +383,8 @@ struct Unreadable {
     std::function<std::string()> contents;
     float scale;
     const char* line;
+    /// The line that follows from it, if any.
+    const char* next = nullptr;
 };
 
 void PrintTo(const Unreadable& damage, std::ostream* out) {
@@ -388,6 +399,9 @@ std::function<std::string()> as(const char* text) {
     return [=] { return std::string(text); };
 }
 
+const char* const wrongSheepBack =
+    "missing 2x/sheep_back.png: it is 300 x 300 pixels, where 2 times the 1x one is 200 x 200, so the 1x one";
+
 class UnreadableFile : public testing::TestWithParam<Unreadable> {};
 
 // Nested far too deep, or a link to itself: one line, and neither a crash nor an exception.
@@ -396,14 +410,17 @@ TEST_P(UnreadableFile, IsOneLine) {
     const TempFolder assets;
     assets.mirror(assetsBesideProgram());
     damage(assets, {damaged.file, damaged.contents(), ""});
+    std::vector<testing::Matcher<std::string>> expected{StartsWith(damaged.line)};
+    if (damaged.next)
+        expected.push_back(StartsWith(damaged.next));
     const std::vector<std::string> lines = missingLinesWhile([&] {
         Game game({.assetFolder = assets.path(), .scale = damaged.scale});
         useLists(game);
         useLists(game);
-        EXPECT_EQ(game.count({"missing"}), 1);
+        EXPECT_EQ(game.count({"missing"}), static_cast<int>(expected.size()));
         game.events.clear();
     });
-    EXPECT_THAT(lines, ElementsAre(StartsWith(damaged.line)));
+    EXPECT_THAT(lines, testing::ElementsAreArray(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -416,7 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"SpookyPeas.plist", deep(deepList, 1'000'000), 1, "missing SpookyPeas.plist: it holds "},
         Unreadable{"sheep0.atlas", deep(deepJson, 1'000'000), 1, "missing sheep0.atlas: "},
         Unreadable{"2x/sheep0.atlas", deep(deepJson, 1'000'000), 2, "missing 2x/sheep0.atlas: "},
-        Unreadable{"2x/densities.json", deep(deepJson, 1'000'000), 2, "missing 2x/densities.json: "},
+        // Without its density of 3, the 2x sheep_back.png is not what its 1x one makes it.
+        Unreadable{"2x/densities.json", deep(deepJson, 1'000'000), 2,
+                   "missing 2x/densities.json: ", wrongSheepBack},
         Unreadable{"img_main.plist", as("->img_main.plist"), 1,
                    "missing img_main.plist: it cannot be read: "},
         Unreadable{"shadow.png", as("->shadow.png"), 1, "missing shadow.png: "},
@@ -424,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"2x/sheep_back.png", as("->sheep_back.png"), 2,
                    "missing 2x/sheep_back.png: it cannot be read: "},
         Unreadable{"2x/densities.json", as("->densities.json"), 2,
-                   "missing 2x/densities.json: it cannot be read: "}));
+                   "missing 2x/densities.json: it cannot be read: ", wrongSheepBack}));
 
 struct BrokenSheet {
     std::vector<std::string> broken;

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
 
 namespace flockbash {
 namespace {
@@ -171,6 +172,58 @@ TEST_F(OldFile, CleansUpTheDraftsOfEndedWritesAndNoneInUse) {
     close(inUse);
     EXPECT_THAT(folder.names(), ElementsAre("link", "old", "old.0123abcd.tmp", "old.4567cdef.new", "old.new",
                                             "older.0123abcd.new"));
+}
+
+// The rest comes from the file that was opened and checked, whatever has become of its path since.
+TEST(ReadFileStart, ReadsTheRestFromTheFileItOpened) {
+    const TempFolder folder;
+    std::string bytes;
+    for (int i = 0; i < 100'000; ++i)
+        bytes += static_cast<char>(i * 7);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> meanwhile;
+        std::string whole;
+        const char* failure;
+    } cases[] = {
+        {"left as it was", [](const fs::path&) {}, bytes, ""},
+        {"swapped for a pipe",
+         [](const fs::path& file) {
+             fs::remove(file);
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         },
+         bytes, ""},
+        {"swapped for another file",
+         [](const fs::path& file) {
+             fs::remove(file);
+             writeFile(file, "other");
+         },
+         bytes, ""},
+        {"grown past the bound", [](const fs::path& file) { std::ofstream(file, std::ios::app) << 'x'; }, "",
+         "it holds 100001 bytes, more than the 100000 it may"},
+    };
+    for (const auto& [what, meanwhile, whole, failure] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(folder / "file");
+        writeFile(folder / "file", bytes);
+        FileStart start = readFileStart(folder / "file", bytes.size(), 10);
+        ASSERT_TRUE(start.start.isWhole());
+        EXPECT_EQ(start.start.bytes, bytes.substr(0, start.start.bytes.size()));
+        EXPECT_GE(start.start.bytes.size(), 10U);
+        EXPECT_TRUE(start.rest);
+        meanwhile(folder / "file");
+        const FileBytes read = readRest(start);
+        EXPECT_EQ(read.bytes, whole);
+        EXPECT_EQ(read.failure, failure);
+        EXPECT_FALSE(start.rest);
+    }
+    // A file no longer than its start is whole at once.
+    const FileStart small = readFileStart(folder / "small", 10, 10);
+    EXPECT_EQ(small.start.error, ENOENT);
+    writeFile(folder / "small", "0123456789");
+    FileStart whole = readFileStart(folder / "small", 10, 20);
+    EXPECT_FALSE(whole.rest);
+    EXPECT_EQ(readRest(whole).bytes, "0123456789");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
 #include "support/MissingLines.h"
+#include "support/PictureKinds.h"
 #include "support/Stripes.h"
 #include "support/TempFolder.h"
 
@@ -10,8 +11,14 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace flockbash {
 namespace {
@@ -102,7 +109,8 @@ TEST(PictureDecoding, AScreenDrawnBeforeItsPicturesAreDecodedWaitsAndThenShowsTh
         drawLogoPictures(
             game,
             [](const std::string& file) {
-                DecodedPicture decoded = decodePicture(assetPath(file, PictureSet::TwoX));
+                PictureFile picture = readPictureFile(assetPath(file, PictureSet::TwoX), file);
+                DecodedPicture decoded = decodePicture(picture);
                 const auto texture = std::make_shared<Texture>(std::move(decoded.pixels), decoded.isOpaque,
                                                                densityOf(file, PictureSet::TwoX));
                 return std::make_shared<SpriteFrame>(
@@ -119,52 +127,6 @@ TEST(PictureDecoding, StopsWithTheGameWhilePicturesAreStillOnTheirWay) {
         Game game({.stored = {{"isOpening", true}}, .scale = 2});
         game.step();
     }
-}
-
-/// A PNG of only a header and its end, whose header claims that size.
-std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    const auto crc = [](const std::string& bytes) {
-        std::uint32_t value = 0xffffffff;
-        for (const char byte : bytes) {
-            value ^= static_cast<unsigned char>(byte);
-            for (int bit = 0; bit < 8; ++bit)
-                value = value >> 1 ^ (value & 1 ? 0xedb88320 : 0);
-        }
-        return ~value;
-    };
-    const auto word = [](std::uint32_t value) {
-        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                           static_cast<char>(value >> 8), static_cast<char>(value)};
-    };
-    const auto chunk = [&](const std::string& type, const std::string& data) {
-        return word(static_cast<std::uint32_t>(data.size())) + type + data + word(crc(type + data));
-    };
-    return std::string("\x89PNG\r\n\x1a\n") +
-           chunk("IHDR", word(width) + word(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
-           chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
-}
-
-/// A JPEG of a start and a frame header that claims that size.
-std::string jpegClaiming(int width, int height) {
-    const auto byte = [](int value) { return static_cast<char>(value); };
-    return std::string{byte(0xff),
-                       byte(0xd8),
-                       byte(0xff),
-                       byte(0xe0),
-                       0,
-                       4,
-                       0,
-                       0,
-                       byte(0xff),
-                       byte(0xc0),
-                       0,
-                       17,
-                       8,
-                       byte(height >> 8),
-                       byte(height),
-                       byte(width >> 8),
-                       byte(width),
-                       3};
 }
 
 struct Damage {
@@ -184,11 +146,32 @@ const Damage damages[] = {
     {"not a picture", [](const std::string&) { return "\x01\xff{<garbage"; }, "it is not a picture"},
     {"claiming 60000 pixels a side", [](const std::string&) { return pngClaiming(60000, 60000); },
      "it is too large: 60000 x 60000 pixels"},
+    // Any other kind is refused from its first bytes, before anything decodes it.
+    {"a GIF", [](const std::string&) { return gif(); },
+     "it is not a picture: it is neither a PNG nor a JPEG"},
+    {"a BMP", [](const std::string& whole) { return convertedTo(whole, "bmp"); },
+     "it is not a picture: it is neither a PNG nor a JPEG"},
+    {"a PPM", [](const std::string&) { return binaryPpm(); },
+     "it is not a picture: it is neither a PNG nor a JPEG"},
+    {"a QOI", [](const std::string&) { return qoi(); },
+     "it is not a picture: it is neither a PNG nor a JPEG"},
+    {"an SVG", [](const std::string&) { return svg(); },
+     "it is not a picture: it is neither a PNG nor a JPEG"},
+    // Its decoder makes up the rest in grey, and takes K for alpha.
+    {"a JPEG cut short",
+     [](const std::string& whole) {
+         // Within its coded pixels, past the tables.
+         const std::string jpeg = convertedTo(whole, "jpg");
+         const std::size_t scan = jpeg.find("\xff\xda");
+         return jpeg.substr(0, scan + (jpeg.size() - scan) / 2);
+     },
+     "it is not a picture: it is cut short"},
+    {"a CMYK JPEG", [](const std::string&) { return cmykJpeg(); }, "it is a JPEG of 4 colour components"},
 };
 
 /// Striped pictures in both sets, where the 2x "wide.png" has 3 pixels a point, and a sheet of one.
-struct DamagedPictures : testing::TestWithParam<Damage> {
-    DamagedPictures() {
+struct StripedPictures : testing::TestWithParam<Damage> {
+    StripedPictures() {
         assets.mirror(assetsBesideProgram());
         for (const char* file : {"tile.png", "tiles.png", "wide.png"})
             writeStripes(assets, file, PictureSet::OneX, 1);
@@ -209,10 +192,15 @@ struct DamagedPictures : testing::TestWithParam<Damage> {
             game.step();
     }
 
+    /// With the 2x pictures damaged: the 1x ones in their place, at the 2x size, each with one line.
+    void expect1xStandsIn() const;
+
     TempFolder assets;
 };
 
-TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine) {
+using DamagedPictures = StripedPictures;
+
+void StripedPictures::expect1xStandsIn() const {
     for (const char* file : {"2x/tile.png", "2x/tiles.png", "2x/wide.png"})
         damage(file);
     testing::internal::CaptureStderr();
@@ -242,6 +230,8 @@ TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine
     }
 }
 
+TEST_P(DamagedPictures, InThe2xSetAreReplacedByThe1xOnesAtTheSameSizeWithOneLine) { expect1xStandsIn(); }
+
 TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
     damage("tile.png");
     testing::internal::CaptureStderr();
@@ -261,8 +251,147 @@ TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedPictures, testing::ValuesIn(damages));
 
+// Good pictures, but not what their 1x ones make them: 2x/tile.png must be 60 pixels square, 2x/wide.png
+// 90, and 2x/tiles.png, a sheet, must hold its frame of 60 and be no larger.
+using Wrong2xPicture = StripedPictures;
+
+TEST_P(Wrong2xPicture, IsReplacedByThe1xOneAtTheSameSizeWithOneLine) { expect1xStandsIn(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    , Wrong2xPicture,
+    testing::Values(
+        Damage{"of one pixel", [](const std::string&) { return plainPng(1, 1); }, "it is 1 x 1 pixels, "},
+        Damage{"of the 1x size", [](const std::string&) { return plainPng(30, 30); },
+               "it is 30 x 30 pixels, "},
+        Damage{"a pixel too large", [](const std::string&) { return plainPng(91, 91); },
+               "it is 91 x 91 pixels, "},
+        Damage{"claiming the largest size over a broken body",
+               [](const std::string&) { return pngClaiming(8192, 8192); }, "it is 8192 x 8192 pixels, "}));
+
+/// A list of frames, each given by its name and place in pixels.
+std::string listOf(const std::vector<std::pair<std::string, SDL_Rect>>& frames) {
+    std::string list = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& [name, place] : frames)
+        list += "<key>" + name + "</key><dict><key>x</key><integer>" + std::to_string(place.x) +
+                "</integer><key>y</key><integer>" + std::to_string(place.y) +
+                "</integer><key>width</key><integer>" + std::to_string(place.w) +
+                "</integer><key>height</key><integer>" + std::to_string(place.h) + "</integer></dict>";
+    return list + "</dict></dict></plist>";
+}
+
+// Each set's sheet is laid out by itself, so the 1x picture stretched is not the 2x one: where the 2x
+// picture fails only once it is decoded, each frame of the 1x sheet is put in its 2x place.
+TEST(DamagedSheet, In2xSetShowsEachFrameFromThe1xSheet) {
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    writeStripes(assets, "pair.png", PictureSet::OneX, 1);
+    assets.write("pair.plist", listOf({{"red", {0, 0, 10, 30}}, {"blue", {20, 0, 10, 30}}}));
+    assets.write("2x/pair.png", pngClaiming(60, 60));
+    assets.write("2x/pair.plist", listOf({{"red", {40, 0, 20, 60}}, {"blue", {0, 0, 20, 60}}}));
+    Game game({.assetFolder = assets.path(), .scale = 2});
+    Layer& stage = game.openBlank();
+    frameCache().addSheet("pair");
+    for (const auto& [frame, color] : {std::pair{"red", color::red}, std::pair{"blue", blue}}) {
+        const Sprite* sprite = stage.add(Sprite::fromFrame(frame), {.at = {100, 400}});
+        EXPECT_EQ(sprite->size(), Size(10, 30)) << frame;
+        EXPECT_EQ(stripeAt(game, sprite->position()), color) << frame;
+        EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{0, 12}), color) << frame;
+    }
+    EXPECT_EQ(game.count({"missing", "2x/pair.png"}), 1);
+    EXPECT_EQ(game.count({"missing"}), 1);
+    game.events.clear();
+}
+
+/// Puts something else where the picture was.
+struct Swap {
+    const char* what;
+    std::function<void(const TempFolder& assets, const std::string& file)> into;
+};
+
+void PrintTo(const Swap& swap, std::ostream* out) { *out << swap.what; }
+
+class SwappedPicture : public testing::TestWithParam<Swap> {};
+
+// The 1x pictures are swapped for another while the decoder is held, after they were asked for: what is
+// drawn is what was there when they were, and nothing opens what came after.
+TEST_P(SwappedPicture, IsDrawnAsItWasWhenItWasAskedFor) {
+    TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    writeStripes(assets, "tile.png", PictureSet::OneX, 1);
+    writeStripes(assets, "tiles.png", PictureSet::OneX, 1);
+    assets.write("tiles.plist", sheetList("tile", 30));
+    Game game({.assetFolder = assets.path()});
+    Layer& stage = game.openBlank();
+    pictureDecoder().hold(true);
+    frameCache().addSheet("tiles");
+    const Sprite* sprites[] = {stage.add(Sprite::fromFile("tile.png"), {.at = {100, 400}}),
+                               stage.add(Sprite::fromFrame("tile"), {.at = {100, 600}})};
+    for (const char* file : {"tile.png", "tiles.png"})
+        GetParam().into(assets, file);
+
+    // Whoever opens a pipe there to read waits for a writer: this one, which tells.
+    std::atomic<bool> isDone = false;
+    std::atomic<bool> wasOpened = false;
+    std::thread writer([&] {
+        while (!isDone) {
+            for (const char* file : {"tile.png", "tiles.png"}) {
+                struct stat status {};
+                if (stat((assets / file).c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+                    continue;
+                if (const int pipe = open((assets / file).c_str(), O_WRONLY | O_NONBLOCK); pipe >= 0) {
+                    wasOpened = true;
+                    close(pipe);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    pictureDecoder().hold(false);
+    for (const Sprite* sprite : sprites) {
+        SCOPED_TRACE(*sprite->content().image);
+        EXPECT_EQ(sprite->size(), Size(30, 30));
+        EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{-10, 0}), color::red);
+        EXPECT_EQ(stripeAt(game, sprite->position() + Vec2{10, 0}), blue);
+    }
+    isDone = true;
+    writer.join();
+    EXPECT_FALSE(wasOpened);
+    EXPECT_EQ(game.count({"missing"}), 0);
+    game.events.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SwappedPicture,
+                         testing::Values(Swap{"for a pipe",
+                                              [](const TempFolder& assets, const std::string& file) {
+                                                  std::filesystem::remove(assets / file);
+                                                  ASSERT_EQ(mkfifo((assets / file).c_str(), 0600), 0);
+                                              }},
+                                         Swap{"for a picture twice as large",
+                                              [](const TempFolder& assets, const std::string& file) {
+                                                  writeStripes(assets, file, PictureSet::TwoX, 2);
+                                              }},
+                                         Swap{"for garbage",
+                                              [](const TempFolder& assets, const std::string& file) {
+                                                  assets.write(file, "\x01\xff{<garbage");
+                                              }},
+                                         Swap{"for nothing",
+                                              [](const TempFolder& assets, const std::string& file) {
+                                                  std::filesystem::remove(assets / file);
+                                              }}));
+
+// What is drawn takes its size from the header, long before the pixels come.
+TEST(PictureDecoding, FailsWhereThePixelsAreNotOfTheSizeTheHeaderGave) {
+    Game game;
+    const std::string bytes = plainPng(30, 20);
+    PictureFile told{"tile.png", {.start = {.bytes = bytes}}, readPictureHeader(bytes)};
+    EXPECT_TRUE(decodePicture(told).pixels);
+    PictureFile mistold{"tile.png", {.start = {.bytes = bytes}}, {.size = PixelSize{20, 30}}};
+    const DecodedPicture decoded = decodePicture(mistold);
+    EXPECT_FALSE(decoded.pixels);
+    EXPECT_EQ(decoded.failure, "it is 30 x 20 pixels, where its header says 20 x 30 pixels");
+}
+
 TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
-    const TempFolder folder;
     const struct {
         std::string contents;
         std::optional<PixelSize> size;
@@ -279,13 +408,19 @@ TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
         {jpegClaiming(16, 8193), {}, "it is too large"},
         {jpegClaiming(640, 480).substr(0, 12), {}, "it is not a picture: its header is cut short"},
         {"\xff\xd8\xff\xda", {}, "it is not a picture: it has no frame header"},
-        // Only decoding tells.
-        {"BM and the rest", {}, ""},
+        {jpegClaiming(640, 480, 1), PixelSize{640, 480}, ""},
+        {jpegClaiming(640, 480, 4), {}, "it is a JPEG of 4 colour components, where the game draws 1 or 3"},
+        // Their size would be told only by decoding, whatever it is; a few bytes claim gigabytes.
+        {"GIF89a\x00\x80\x00\x80", {}, "it is not a picture: it is neither a PNG nor a JPEG"},
+        {"P6\n30000 30000\n255\n", {}, "it is not a picture: it is neither a PNG nor a JPEG"},
+        {"BM and an RLE body", {}, "it is not a picture: it is neither a PNG nor a JPEG"},
+        {svg(), {}, "it is not a picture: it is neither a PNG nor a JPEG"},
+        {"RIFF\x10\x00\x00\x00WEBPVP8 ", {}, "it is not a picture: it is neither a PNG nor a JPEG"},
+        {"", {}, "it is not a picture: it is neither a PNG nor a JPEG"},
     };
     for (const auto& [contents, size, failure] : cases) {
         SCOPED_TRACE(testing::PrintToString(contents));
-        folder.write("picture", contents);
-        const PictureHeader header = readPictureHeader(folder / "picture");
+        const PictureHeader header = readPictureHeader(contents);
         ASSERT_EQ(header.size.has_value(), size.has_value());
         if (size) {
             EXPECT_EQ(header.size->width, size->width);

@@ -175,6 +175,8 @@ struct Refusal {
     Damage damage;
     const char* line;
     float scale = 1;
+    /// The line that follows from it, if any.
+    const char* next = nullptr;
 };
 
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.line; }
@@ -188,7 +190,10 @@ TEST_P(RefusedFile, IsOneLineAndTheGameGoesOn) {
     refusal.damage(assets, refusal.file);
     const ChildRun run = runInChild([&] { useEveryKind(assets.path(), refusal.scale); });
     EXPECT_EQ(run.trouble, "");
-    EXPECT_THAT(run.missingLines, ElementsAre(StartsWith(refusal.line)));
+    if (refusal.next)
+        EXPECT_THAT(run.missingLines, ElementsAre(StartsWith(refusal.line), StartsWith(refusal.next)));
+    else
+        EXPECT_THAT(run.missingLines, ElementsAre(StartsWith(refusal.line)));
 }
 
 TEST(WholeAssets, AreReadWithoutALine) {
@@ -231,14 +236,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, RefusedFile,
                                          Refusal{"txt_main.xml", paddedTo(largestListBytes + 1),
                                                  "missing txt_main.xml: it holds "}));
 
-INSTANTIATE_TEST_SUITE_P(Densities, RefusedFile,
-                         testing::Values(Refusal{"2x/densities.json", pipe(),
-                                                 "missing 2x/densities.json: it is a named pipe, not a file",
-                                                 2},
-                                         Refusal{"2x/densities.json", paddedTo(largestListBytes + 1),
-                                                 "missing 2x/densities.json: it holds ", 2},
-                                         Refusal{"2x/densities.json", nestedIn(40),
-                                                 "missing 2x/densities.json: it is nested too deep", 2}));
+// Without its density of 3, the 2x sheep_back.png is not what its 1x one makes it.
+constexpr const char* wrongSheepBack = "missing 2x/sheep_back.png: it is 300 x 300 pixels, where 2 times";
+
+INSTANTIATE_TEST_SUITE_P(
+    Densities, RefusedFile,
+    testing::Values(Refusal{"2x/densities.json", pipe(),
+                            "missing 2x/densities.json: it is a named pipe, not a file", 2, wrongSheepBack},
+                    Refusal{"2x/densities.json", paddedTo(largestListBytes + 1),
+                            "missing 2x/densities.json: it holds ", 2, wrongSheepBack},
+                    Refusal{"2x/densities.json", nestedIn(40),
+                            "missing 2x/densities.json: it is nested too deep", 2, wrongSheepBack}));
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, RefusedFile,

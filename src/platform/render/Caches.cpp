@@ -8,14 +8,18 @@
 
 namespace flockbash {
 
-Ref<const SpriteFrame> TextureCache::get(std::string_view file) { return get(file, setHolding({file})); }
+Ref<const SpriteFrame> TextureCache::get(std::string_view file) {
+    return get(file, setHolding({file}), Texture::whyNotDensityTimes1x);
+}
 
-Ref<const SpriteFrame> TextureCache::get(std::string_view file, PictureSet set) {
+Ref<const SpriteFrame> TextureCache::get(std::string_view file, PictureSet set,
+                                         const Texture::TwoXCheck& check,
+                                         std::optional<Relayout> standInLayout) {
     auto& pictures = pictures_[static_cast<std::size_t>(set)];
     if (const auto found = pictures.find(file); found != pictures.end())
         return found->second;
     const std::string name(file);
-    const Ref<Texture> texture = Texture::load(name, set);
+    const Ref<Texture> texture = Texture::load(name, set, check, std::move(standInLayout));
     return pictures[name] = std::make_shared<SpriteFrame>(
                SpriteFrame{name, texture, {{}, {texture->width(), texture->height()}}});
 }
@@ -66,6 +70,65 @@ std::optional<SheetList> loadSheetList(const std::string& file, PictureSet set) 
     return frames;
 }
 
+/// What a 2x sheet picture must be for its list: no larger than its density times the 1x one, to a pixel,
+/// and large enough for every frame that lies within that. A frame beyond it is the list's own fault.
+Texture::TwoXCheck holdsTheFramesOf(const SheetList& frames) {
+    return [&frames](PixelSize twoX, std::optional<PixelSize> oneX,
+                     float density) -> std::optional<std::string> {
+        if (!oneX)
+            return std::nullopt;
+        const float widest = static_cast<float>(oneX->width) * density + 1;
+        const float tallest = static_cast<float>(oneX->height) * density + 1;
+        const std::string size =
+            "it is " + std::to_string(twoX.width) + " x " + std::to_string(twoX.height) + " pixels, ";
+        if (static_cast<float>(twoX.width) >= widest || static_cast<float>(twoX.height) >= tallest)
+            return size + "larger than its density times the 1x one";
+        for (const auto& [name, place] : frames) {
+            if (!std::ranges::all_of(place, [](std::optional<float> number) { return number.has_value(); }))
+                continue;
+            const float right = *place[0] + *place[2];
+            const float top = *place[1] + *place[3];
+            const bool isWithinReach = *place[0] >= 0 && *place[1] >= 0 && right <= widest && top <= tallest;
+            if (isWithinReach &&
+                (right > static_cast<float>(twoX.width) || top > static_cast<float>(twoX.height)))
+                return size + "too small for the frames of its list";
+        }
+        return std::nullopt;
+    };
+}
+
+/// A frame's place in whole pixels, if it has a sane one.
+std::optional<PixelRect> placeOf(const std::array<std::optional<float>, 4>& place) {
+    if (!std::ranges::all_of(place, [](std::optional<float> number) {
+            return number && std::isfinite(*number) && *number >= 0 && *number <= largestPictureSide;
+        }))
+        return std::nullopt;
+    const auto whole = [&](int i) {
+        return static_cast<int>(std::lround(*place[static_cast<std::size_t>(i)]));
+    };
+    const PixelRect rect{whole(0), whole(1), whole(2), whole(3)};
+    return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
+}
+
+/// Where each frame of the 1x sheet goes in the 2x picture, since each set's sheet is laid out by itself;
+/// none if the 1x list cannot be read. Nothing is reported.
+std::optional<Relayout> placesIn2x(const SheetList& twoX, const std::string& listFile) {
+    std::string why;
+    const std::optional<std::string> text = readAssetQuietly(listFile, PictureSet::OneX, why);
+    const std::optional<SheetList> oneX = text ? parseSheetList(*text, why) : std::nullopt;
+    if (!oneX)
+        return std::nullopt;
+    Relayout layout;
+    for (const auto& [name, place] : *oneX) {
+        const auto there = twoX.find(name);
+        const std::optional<PixelRect> from = placeOf(place);
+        const std::optional<PixelRect> to = there != twoX.end() ? placeOf(there->second) : std::nullopt;
+        if (from && to)
+            layout.parts.emplace_back(*from, *to);
+    }
+    return layout;
+}
+
 /// The frames that a sheet's list names, or none if it cannot be read. Nothing is reported.
 std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::string& file, PictureSet set) {
     std::string why;
@@ -101,9 +164,21 @@ void FrameCache::addSheet(const std::string& sheet) {
         return;
     // A sheet's list and picture come from one set: a broken list of the 2x set leaves both to the 1x set.
     const std::string listFile = sheet + ".plist";
-    const PictureSet chosen = setHolding({listFile, sheet + ".png"});
+    const std::string pictureFile = sheet + ".png";
+    const PictureSet chosen = setHolding({listFile, pictureFile});
     PictureSet set = chosen;
     std::optional<SheetList> list = loadSheetList(listFile, set);
+    Ref<Texture> texture;
+    if (list && set == PictureSet::TwoX) {
+        texture = textureCache()
+                      .get(pictureFile, set, holdsTheFramesOf(*list), placesIn2x(*list, listFile))
+                      ->texture;
+        // The 1x picture stretched would not fit the 2x list: the 1x pair stands in instead.
+        if (texture->standsIn()) {
+            textureCache().remove(pictureFile);
+            list.reset();
+        }
+    }
     if (!list && set == PictureSet::TwoX)
         list = loadSheetList(listFile, set = PictureSet::OneX);
     if (!list) {
@@ -113,7 +188,8 @@ void FrameCache::addSheet(const std::string& sheet) {
         return;
     }
     brokenSheets_.erase(sheet);
-    const Ref<Texture> texture = textureCache().get(sheet + ".png", set)->texture;
+    if (set == PictureSet::OneX)
+        texture = textureCache().get(pictureFile, set)->texture;
     std::vector<std::string>& names = sheets_[sheet];
     for (const auto& [name, place] : *list) {
         const Rect region{{place[0].value_or(NAN), place[1].value_or(NAN)},

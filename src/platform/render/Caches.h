@@ -19,10 +19,13 @@ using ByName = std::map<std::string, T, std::less<>>;
 /// Picture files, by file name, of either set.
 class TextureCache {
 public:
-    /// The whole picture as a frame, from the host's set if that has it. Loads it if need be.
+    /// The whole picture as a frame, from the host's set if that has it. Loads it if need be; a 2x one
+    /// must be its density times the 1x one.
     Ref<const SpriteFrame> get(std::string_view file);
-    /// From that set: for the picture of a pair whose set has been chosen.
-    Ref<const SpriteFrame> get(std::string_view file, PictureSet set);
+    /// From that set: for the picture of a pair whose set has been chosen, whose list lays it out and
+    /// tells, by `check`, what the 2x one must be, and where the 1x one's parts go when it stands in.
+    Ref<const SpriteFrame> get(std::string_view file, PictureSet set, const Texture::TwoXCheck& check = {},
+                               std::optional<Relayout> standInLayout = std::nullopt);
     bool contains(std::string_view file) const;
     void remove(const std::string& file);
     void clear();

@@ -1,6 +1,5 @@
 #include "platform/render/PictureDecoder.h"
 
-#include "platform/Color.h"
 #include "platform/host/Platform.h"
 #include "platform/storage/Assets.h"
 
@@ -8,130 +7,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <span>
 
 namespace flockbash {
 
 namespace {
 
-constexpr std::array<unsigned char, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-std::uint32_t bigEndian(std::span<const unsigned char> bytes) {
-    std::uint32_t value = 0;
-    for (const unsigned char byte : bytes)
-        value = value << 8 | byte;
-    return value;
-}
-
-PictureHeader damaged(const std::string& what) { return {.failure = "it is not a picture: " + what}; }
-
-PictureHeader checked(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0)
-        return damaged("its header gives no size");
-    if (width > largestPictureSide || height > largestPictureSide)
-        return {.failure = "it is too large: " + std::to_string(width) + " x " + std::to_string(height) +
-                           " pixels, where a texture holds " + std::to_string(largestPictureSide) +
-                           " a side"};
-    return {.size = PixelSize{static_cast<int>(width), static_cast<int>(height)}};
-}
-
-/// The chunk that must come first, right after the signature: its length, "IHDR", width and height.
-PictureHeader readPng(std::istream& file) {
-    std::array<unsigned char, 16> chunk{};
-    if (!file.read(reinterpret_cast<char*>(chunk.data()), chunk.size()))
-        return damaged("its header is cut short");
-    if (bigEndian(std::span(chunk).first(4)) != 13 ||
-        !std::ranges::equal(std::span(chunk).subspan(4, 4), std::string_view("IHDR")))
-        return damaged("its header is damaged");
-    return checked(bigEndian(std::span(chunk).subspan(8, 4)), bigEndian(std::span(chunk).subspan(12, 4)));
-}
-
-/// The size is in the frame header, which follows any number of other segments.
-PictureHeader readJpeg(std::istream& file) {
-    const auto next = [&] { return file.get(); };
-    while (file) {
-        int marker = next();
-        if (marker == EOF)
-            break;
-        if (marker != 0xff)
-            return damaged("its header is damaged");
-        while (marker == 0xff)
-            marker = next();
-        if (marker == EOF)
-            break;
-        // Markers that stand alone, with no segment.
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
-            continue;
-        if (marker == 0xd9 || marker == 0xda)
-            return damaged("it has no frame header");
-        std::array<unsigned char, 7> segment{};
-        if (!file.read(reinterpret_cast<char*>(segment.data()), 2))
-            break;
-        const std::uint32_t length = bigEndian(std::span(segment).first(2));
-        if (length < 2)
-            return damaged("its header is damaged");
-        const bool isFrame =
-            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (!isFrame) {
-            file.seekg(length - 2, std::ios::cur);
-            continue;
-        }
-        // Precision, then the height and the width.
-        if (length < 7 || !file.read(reinterpret_cast<char*>(segment.data() + 2), 5))
-            break;
-        return checked(bigEndian(std::span(segment).subspan(5, 2)),
-                       bigEndian(std::span(segment).subspan(3, 2)));
-    }
-    return damaged("its header is cut short");
-}
-
-void premultiply(SDL_Surface& picture) {
-    for (Color& pixel :
-         std::span(static_cast<Color*>(picture.pixels), static_cast<std::size_t>(picture.w) * picture.h))
-        pixel = pixel.premultiplied();
-}
-
 int workerCount() { return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4); }
 
 } // namespace
-
-PictureHeader readPictureHeader(const std::filesystem::path& path) {
-    if (std::optional<std::string> reason = whyUnreadable(path))
-        return {.failure = std::move(reason)};
-    std::ifstream file(path, std::ios::binary);
-    std::array<unsigned char, pngSignature.size()> start{};
-    file.read(reinterpret_cast<char*>(start.data()), start.size());
-    const auto read = static_cast<std::size_t>(file.gcount());
-    if (read == start.size() && start == pngSignature)
-        return readPng(file);
-    if (read >= 2 && start[0] == 0xff && start[1] == 0xd8) {
-        file.clear();
-        file.seekg(2);
-        return readJpeg(file);
-    }
-    return {};
-}
-
-DecodedPicture decodePicture(const std::filesystem::path& path) {
-    if (const PictureHeader header = readPictureHeader(path); header.failure)
-        return {.failure = *header.failure};
-    const SdlHandle<SDL_Surface> loaded(IMG_Load(path.c_str()));
-    SdlHandle<SDL_Surface> pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                         : nullptr);
-    if (!pixels)
-        return {.failure = std::string("it is not a picture: ") + SDL_GetError()};
-    // Only a picture of another kind than PNG or JPEG gets this far without its size checked.
-    if (const PictureHeader size =
-            checked(static_cast<std::uint32_t>(pixels->w), static_cast<std::uint32_t>(pixels->h));
-        size.failure)
-        return {.failure = *size.failure};
-    const bool isOpaque = loaded->format->BytesPerPixel == 3;
-    if (!isOpaque)
-        premultiply(*pixels);
-    return {std::move(pixels), isOpaque, {}};
-}
 
 PictureDecoder::PictureDecoder() {
     // Once, before any thread can race to do it on its first picture.
@@ -224,15 +107,17 @@ void PictureDecoder::work() {
 }
 
 void PictureDecoder::run(PictureJob& job) {
-    job.result = decodePicture(job.picture.path);
-    if (job.result.pixels)
+    job.result = decodePicture(job.picture);
+    if (job.result.pixels) {
+        job.standIn.reset();
         return;
+    }
     if (!job.standIn) {
         job.failures.emplace_back(job.picture.name, job.result.failure);
         return;
     }
     job.failures.emplace_back(job.picture.name, job.result.failure + ", so the 1x one stands in");
-    job.result = decodePicture(job.standIn->path);
+    job.result = decodePicture(*job.standIn);
     if (!job.result.pixels)
         job.failures.emplace_back(job.standIn->name, job.result.failure);
 }

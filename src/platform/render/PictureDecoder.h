@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/Ref.h"
-#include "platform/render/Sdl.h"
+#include "platform/render/PictureFile.h"
 
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,45 +15,14 @@
 
 // Pictures are decoded on a few threads of the platform's own, so that a screen can be built, and its
 // first frames drawn, while the pixels of what it shows later are still on their way. Those threads
-// touch no node, texture or service: they read files and write pixels into a job, and the frame thread
-// takes the pixels, and reports what failed, when it collects the job.
+// touch no node, texture or service: they decode bytes that the frame thread has read into a job, and the
+// frame thread takes the pixels, and reports what failed, when it collects the job.
 
 namespace flockbash {
 
-/// No picture may be wider or taller, in pixels. Every picture that the game is built with fits.
-constexpr int largestPictureSide = 8192;
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-};
-
-/// What the header of a PNG or JPEG file tells: its size, or why it cannot be drawn (the file cannot be
-/// read, the header is damaged, or the picture is larger than a texture may be). Neither for a file of
-/// another kind, whose size only decoding tells.
-struct PictureHeader {
-    std::optional<PixelSize> size;
-    std::optional<std::string> failure;
-};
-PictureHeader readPictureHeader(const std::filesystem::path& path);
-
-/// A picture's pixels as RGBA32, top row first, premultiplied unless it is opaque; or why there are none.
-struct DecodedPicture {
-    SdlHandle<SDL_Surface> pixels;
-    bool isOpaque = false;
-    std::string failure;
-};
-/// Safe on any thread: it reads the file and nothing else.
-DecodedPicture decodePicture(const std::filesystem::path& path);
-
-/// A file to decode, and the name by which the host is told if it fails.
-struct PictureFile {
-    std::filesystem::path path;
-    std::string name;
-};
-
 /// A picture on its way. Whoever decodes it owns it until it is done; then only the frame thread reads it.
 struct PictureJob {
+    /// Its header's size is the size of the pixels it gives.
     PictureFile picture;
     /// Decoded instead if `picture` fails.
     std::optional<PictureFile> standIn;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <sstream>
 
 namespace flockbash {
 
@@ -14,37 +15,59 @@ constexpr int pitchOf(int width) { return width * static_cast<int>(sizeof(Color)
 
 } // namespace
 
-Ref<Texture> Texture::load(const std::string& file, PictureSet set) {
-    const std::filesystem::path path = assetPath(file, set);
-    const PictureHeader header = readPictureHeader(path);
-    std::optional<std::string> failure = header.failure;
-    if (header.size) {
-        std::optional<PictureFile> standIn;
-        if (set == PictureSet::TwoX)
-            standIn = PictureFile{assetPath(file, PictureSet::OneX), file};
-        return std::make_shared<Texture>(header.size->width, header.size->height, densityOf(file, set),
-                                         pictureDecoder().decode({path, placeInSet(file, set)}, standIn));
+std::optional<std::string> Texture::whyNotDensityTimes1x(PixelSize twoX, std::optional<PixelSize> oneX,
+                                                         float density) {
+    if (!oneX)
+        return std::nullopt;
+    const auto near = [&](int twoXSide, int oneXSide) {
+        return std::abs(static_cast<float>(twoXSide) - static_cast<float>(oneXSide) * density) < 1;
+    };
+    if (near(twoX.width, oneX->width) && near(twoX.height, oneX->height))
+        return std::nullopt;
+    std::ostringstream why;
+    why << "it is " << twoX.width << " x " << twoX.height << " pixels, where " << density
+        << " times the 1x one is " << static_cast<float>(oneX->width) * density << " x "
+        << static_cast<float>(oneX->height) * density;
+    return why.str();
+}
+
+Ref<Texture> Texture::load(const std::string& file, PictureSet set, const TwoXCheck& check,
+                           std::optional<Relayout> standInLayout) {
+    // Each file is read once: the 1x one, in the 2x set, for its size and to stand in.
+    PictureFile oneX = readPictureFile(assetPath(file, PictureSet::OneX), file);
+    if (set == PictureSet::OneX)
+        return queued(std::move(oneX));
+    PictureFile twoX = readPictureFile(assetPath(file, set), placeInSet(file, set));
+    const float density = densityOf(file, set);
+    if (twoX.header.size && check) {
+        if (std::optional<std::string> why = check(*twoX.header.size, oneX.header.size, density))
+            twoX.header = {.failure = std::move(why)};
     }
-    // Only decoding tells the size of a picture of another kind.
-    if (!failure) {
-        DecodedPicture decoded = decodePicture(path);
-        if (decoded.pixels)
-            return std::make_shared<Texture>(std::move(decoded.pixels), decoded.isOpaque,
-                                             densityOf(file, set));
-        failure = decoded.failure;
+    if (const std::optional<PixelSize> size = twoX.header.size) {
+        if (standInLayout) {
+            standInLayout->size = *size;
+            oneX.relayout = std::move(standInLayout);
+        }
+        return std::make_shared<Texture>(size->width, size->height, density,
+                                         pictureDecoder().decode(std::move(twoX), std::move(oneX)));
     }
-    if (set == PictureSet::OneX) {
-        reportMissing(file, *failure);
+    reportMissing(twoX.name, *twoX.header.failure + ", so the 1x one stands in");
+    Ref<Texture> standIn = queued(std::move(oneX));
+    standIn->density_ = density;
+    standIn->standsIn_ = true;
+    standIn->width_ = static_cast<int>(std::lround(static_cast<float>(standIn->width_) * density));
+    standIn->height_ = static_cast<int>(std::lround(static_cast<float>(standIn->height_) * density));
+    return standIn;
+}
+
+Ref<Texture> Texture::queued(PictureFile picture) {
+    const std::optional<PixelSize> size = picture.header.size;
+    if (!size) {
+        reportMissing(picture.name, *picture.header.failure);
         return std::make_shared<Texture>(0, 0);
     }
-    reportMissing(placeInSet(file, set), *failure + ", so the 1x one stands in");
-    // Every 2x picture is its density times the 1x one, so that the 2x set's regions fit.
-    Ref<Texture> standIn = load(file, PictureSet::OneX);
-    standIn->density_ = densityOf(file, set);
-    standIn->width_ = static_cast<int>(std::lround(static_cast<float>(standIn->width_) * standIn->density_));
-    standIn->height_ =
-        static_cast<int>(std::lround(static_cast<float>(standIn->height_) * standIn->density_));
-    return standIn;
+    return std::make_shared<Texture>(size->width, size->height, 1,
+                                     pictureDecoder().decode(std::move(picture)));
 }
 
 Texture::Texture(int width, int height)

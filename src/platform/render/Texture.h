@@ -2,9 +2,12 @@
 
 #include "platform/Color.h"
 #include "platform/Ref.h"
+#include "platform/render/PictureFile.h"
 #include "platform/render/Sdl.h"
 #include "platform/storage/Assets.h"
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,9 +20,21 @@ struct PictureJob;
 /// is first drawn; so a game that draws nothing needs no driver.
 class Texture {
 public:
+    /// Why a 2x picture of that size is not what its 1x one (of that size, where it could be read) and
+    /// its density make it; nothing when it is.
+    using TwoXCheck = std::function<std::optional<std::string>(PixelSize twoX, std::optional<PixelSize> oneX,
+                                                               float density)>;
+    /// For a picture drawn whole: its density times the 1x one, to a pixel.
+    static std::optional<std::string> whyNotDensityTimes1x(PixelSize twoX, std::optional<PixelSize> oneX,
+                                                           float density);
+
     /// A picture from a set of the assets. One that is missing or broken is reported and draws nothing; in
-    /// the 2x set, the 1x picture of that name stands in, stretched to the 2x size.
-    static Ref<Texture> load(const std::string& file, PictureSet set = PictureSet::OneX);
+    /// the 2x set, so is one that fails `check`, and the 1x picture of that name stands in, stretched to
+    /// its density times its own size. One that fails only once decoded has the 1x one stand in at its
+    /// size, laid out as `standInLayout` says, if it says.
+    static Ref<Texture> load(const std::string& file, PictureSet set = PictureSet::OneX,
+                             const TwoXCheck& check = {},
+                             std::optional<Relayout> standInLayout = std::nullopt);
 
     /// A clear texture.
     Texture(int width, int height);
@@ -34,6 +49,8 @@ public:
     int height() const { return height_; }
     /// Pixels a design point.
     float density() const { return density_; }
+    /// Whether the 1x picture stands in for a 2x one that could not be had.
+    bool standsIn() const { return standsIn_; }
 
     // These wait for the pixels if they are still being decoded.
 
@@ -47,12 +64,15 @@ public:
     SDL_Texture* uploaded(SDL_Renderer* renderer);
 
 private:
+    /// A 1x picture of its header's size, its pixels on their way; or one that cannot be drawn, reported.
+    static Ref<Texture> queued(PictureFile picture);
     void settle();
 
     int width_;
     int height_;
     float density_;
     bool isOpaque_ = false;
+    bool standsIn_ = false;
     Ref<PictureJob> job_;
     SdlHandle<SDL_Surface> picture_;
     SdlHandle<SDL_Texture> handle_;

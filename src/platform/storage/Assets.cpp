@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -80,19 +84,25 @@ std::filesystem::path assetPath(const std::string& file, PictureSet set) {
 }
 
 std::optional<std::string> whyUnreadable(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return "there is no such file";
-    if (error)
-        return "it cannot be read: " + error.message();
-    if (!std::filesystem::is_regular_file(status))
-        return "it is not a file";
-    std::FILE* stream = std::fopen(path.c_str(), "rb");
-    if (!stream)
+    // Opened once, without blocking, and checked on the descriptor: a pipe put there after a look at the
+    // path would hold the game until something wrote to it.
+    int descriptor = -1;
+    do
+        descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return "there is no such file";
         return std::string("it cannot be read: ") + std::strerror(errno);
-    std::fclose(stream);
-    return std::nullopt;
+    }
+    struct stat status {};
+    std::optional<std::string> reason;
+    if (fstat(descriptor, &status) != 0)
+        reason = std::string("it cannot be read: ") + std::strerror(errno);
+    else if (!S_ISREG(status.st_mode))
+        reason = "it is not a file";
+    close(descriptor);
+    return reason;
 }
 
 std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Every file the game reads is opened once, without blocking, and checked on the descriptor it got:
 // a path looked at first and opened after can have become a pipe, a device or a larger file between.
@@ -36,6 +37,36 @@ FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t larges
 /// file is as it was and no draft is left. Drafts that killed writes left are cleaned up, and never one
 /// that another write is filling.
 std::optional<std::string> writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// A file's descriptor, closed when it goes.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    ~Descriptor() { reset(); }
+
+    int get() const { return descriptor_; }
+    explicit operator bool() const { return descriptor_ >= 0; }
+    void reset();
+
+private:
+    int descriptor_ = -1;
+};
+
+/// The start of a file, opened and checked as readWholeFile does, and the file itself while more of it
+/// follows, so that the rest comes from what was checked even if the path is given another file since.
+struct FileStart {
+    /// At least the first `count` bytes asked for, where the file has them.
+    FileBytes start;
+    /// Open while the file goes on past `start`.
+    Descriptor rest;
+    std::uintmax_t largest = 0;
+};
+FileStart readFileStart(const std::filesystem::path& file, std::uintmax_t largest, std::size_t count);
+/// The whole file: its start and the rest, read from the same descriptor, which it then closes.
+FileBytes readRest(FileStart& file);
 
 /// Why a file of that mode is not a regular one: "it is a directory, not a file" and the like.
 std::string notAFile(unsigned mode);
