@@ -120,15 +120,17 @@ double residentMegabytes(const std::string& field) {
 /// Drawing one frame in thirty holds the same pictures as drawing them all, in a fraction of the time:
 /// every picture of a screen is decoded as the screen is built, and is drawn within its first half second.
 constexpr int framesADrawing = 30;
+/// Far beyond any case here.
+constexpr int mostTrips = 1000;
 
 /// The memory half-way and after the last trip, for the peak and what the graphics driver keeps are the
 /// process's.
 ///     --child memory-trips SCALE drawn|undrawn TRIPS
 void memoryTrips(const std::vector<std::string>& arguments) {
     SimulationOptions options = veteran();
-    options.scale = std::stof(arguments.at(0));
-    const bool isDrawn = arguments.at(1) == "drawn";
-    const int trips = std::stoi(arguments.at(2));
+    options.scale = static_cast<float>(numberIn(arguments[0], 1, largestScale));
+    const bool isDrawn = choiceOf(arguments[1], {"drawn", "undrawn"}) == 0;
+    const int trips = wholeNumberIn(arguments[2], 1, mostTrips);
     Game game(options);
     reachTheMainMenu(game);
     int frame = 0;
@@ -150,7 +152,7 @@ void memoryTrips(const std::vector<std::string>& arguments) {
     }
     printFigure("peak_MB", residentMegabytes("VmHWM:"));
 }
-const bool memoryTripsRegistered = registerChild("memory-trips", memoryTrips);
+const bool memoryTripsRegistered = registerChild("memory-trips", "SCALE drawn|undrawn TRIPS", memoryTrips);
 
 /// Runs of each at the same time, since memory does not depend on the time that they take.
 constexpr int memoryRuns = 3;
