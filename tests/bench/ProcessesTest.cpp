@@ -72,7 +72,7 @@ Outcome run(const std::string& program, const std::vector<std::string>& argument
     return outcome;
 }
 
-struct BadArguments : testing::Test {
+struct BadBenchArguments : testing::Test {
     std::string picture = testing::TempDir() + "bench-bare.bmp";
 
     void SetUp() override {
@@ -84,7 +84,7 @@ struct BadArguments : testing::Test {
     void TearDown() override { std::filesystem::remove(picture); }
 };
 
-TEST_F(BadArguments, EndInAUsageLineAndStatusTwo) {
+TEST_F(BadBenchArguments, EndInAUsageLineAndStatusTwo) {
     struct Case {
         const char* program;
         std::vector<std::string> arguments;
@@ -126,7 +126,7 @@ TEST_F(BadArguments, EndInAUsageLineAndStatusTwo) {
     }
 }
 
-TEST_F(BadArguments, AreNotTheArgumentsThatTheBenchGives) {
+TEST_F(BadBenchArguments, AreNoneOfThoseThatTheBenchGives) {
     // As the bench writes them, with std::to_string.
     EXPECT_EQ(run("flockbash-bench", {"--child", "first-frames", "1.000000", "new", "0.000000"}).status, 0);
     EXPECT_EQ(run("flockbash-bench-bare", {picture, "2.000000"}).status, 0);
