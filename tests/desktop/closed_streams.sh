@@ -13,7 +13,7 @@ XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LC_ALL=C ASAN_OPTIONS=detect_leaks=0 "
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$home"' EXIT
 
-wait_for_game_window
+wait_for_game_window $game
 
 # One spot leaves the title and then, on the main menu, opens the options; the next turns the music off.
 for _ in $(seq 120); do

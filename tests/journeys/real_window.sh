@@ -14,7 +14,7 @@ XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LC_ALL=C ASAN_OPTIONS=detect_leaks=0 "
 game=$!
 trap 'kill $game 2>/dev/null || true; cat "$log"; rm -rf "$home"' EXIT
 
-wait_for_game_window
+wait_for_game_window $game
 
 # Repeats the move until the check holds, however slow the machine is.
 keep() {

@@ -17,13 +17,19 @@ game_window() {
     return 1
 }
 
-# Waits up to a minute for the window.
+# Waits up to a minute for the window of the game whose process id is given.
 wait_for_game_window() {
+    local status=0
     for _ in $(seq 120); do
         if game_window >/dev/null; then return 0; fi
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1" || status=$?
+            echo "the game ended with status $status before it opened a window"
+            exit 1
+        fi
         sleep 0.5
     done
-    echo "the game opened no window"
+    echo "the game opened no window in a minute"
     exit 1
 }
 
