@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace flockbash {
 
 Pixels Pixels::of(Window& window) {
@@ -23,7 +25,7 @@ testing::AssertionResult areSame(const Pixels& expected, const Pixels& actual) {
     long differing = 0;
     std::size_t first = 0;
     for (std::size_t pixel = 0; pixel < expected.bytes.size() / 4; ++pixel) {
-        if (!std::equal(&expected.bytes[pixel * 4], &expected.bytes[pixel * 4 + 4], &actual.bytes[pixel * 4]))
+        if (std::memcmp(expected.bytes.data() + pixel * 4, actual.bytes.data() + pixel * 4, 4) != 0)
             first = differing++ == 0 ? pixel : first;
     }
     if (differing == 0)
