@@ -1,14 +1,17 @@
 #include "Processes.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 extern char** environ;
 
@@ -16,9 +19,33 @@ namespace flockbash {
 
 namespace {
 
-std::map<std::string, ChildMain>& children() {
-    static std::map<std::string, ChildMain> registered;
+struct Child {
+    std::string usage;
+    ChildMain main = nullptr;
+};
+
+std::map<std::string, Child>& children() {
+    static std::map<std::string, Child> registered;
     return registered;
+}
+
+std::size_t wordsIn(const std::string& text) {
+    std::istringstream words(text);
+    std::size_t count = 0;
+    for (std::string word; words >> word;)
+        ++count;
+    return count;
+}
+
+std::string shortest(double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
+}
+
+int refuse(const std::string& program, const std::string& usage, const std::string& why) {
+    std::fprintf(stderr, "usage: %s --child %s\n%s\n", program.c_str(), usage.c_str(), why.c_str());
+    return usageStatus;
 }
 
 std::string readAll(int descriptor) {
@@ -56,8 +83,9 @@ ChildRun runChild(const std::filesystem::path& program, const std::vector<std::s
         envp.push_back(variable.data());
     envp.push_back(nullptr);
 
+    // Children start side by side: none may hold another's write end, which would keep its reader waiting.
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for a child");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -95,22 +123,57 @@ double millisecondsToFirstFrame(const ChildRun& run) {
     return (run.figures.at("first_frame_ns") - run.startedAtNanoseconds) / 1e6;
 }
 
-bool registerChild(const std::string& name, ChildMain child) {
-    children()[name] = child;
+bool registerChild(const std::string& name, const std::string& usage, ChildMain child) {
+    children()[name] = {usage, child};
     return true;
 }
 
 void printFigure(const std::string& name, double value) { std::printf("%s %.17g\n", name.c_str(), value); }
 
+double numberIn(const std::string& word, double least, double most) {
+    char* end = nullptr;
+    errno = 0;
+    const double number = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0' || errno == ERANGE || !(number >= least && number <= most))
+        throw BadArgument("\"" + word + "\" is not a number from " + shortest(least) + " to " +
+                          shortest(most));
+    return number;
+}
+
+int wholeNumberIn(const std::string& word, int least, int most) {
+    const double number = numberIn(word, least, most);
+    if (number != std::floor(number))
+        throw BadArgument("\"" + word + "\" is not a whole number");
+    return static_cast<int>(number);
+}
+
+std::size_t choiceOf(const std::string& word, std::initializer_list<std::string_view> choices) {
+    const auto found = std::ranges::find(choices, word);
+    if (found == choices.end())
+        throw BadArgument("\"" + word + "\" is none of the choices");
+    return static_cast<std::size_t>(found - choices.begin());
+}
+
 int runChildIfAsked(int argc, char** argv) {
-    if (argc < 3 || std::string(argv[1]) != "--child")
+    if (argc < 2 || std::string_view(argv[1]) != "--child")
         return -1;
-    const auto found = children().find(argv[2]);
-    if (found == children().end()) {
-        std::fprintf(stderr, "no such child: %s\n", argv[2]);
-        return EXIT_FAILURE;
+    const std::string program = std::filesystem::path(argv[0]).filename().string();
+    std::string names;
+    for (const auto& [name, child] : children())
+        names += (names.empty() ? "" : "|") + name;
+    const auto found = argc < 3 ? children().end() : children().find(argv[2]);
+    if (found == children().end())
+        return refuse(program, names + " ARGUMENTS...", argc < 3 ? "no child named" : "no such child");
+    const Child& child = found->second;
+    const std::vector<std::string> arguments(argv + 3, argv + argc);
+    const std::string usage = found->first + " " + child.usage;
+    if (arguments.size() != wordsIn(child.usage))
+        return refuse(program, usage, "takes " + std::to_string(wordsIn(child.usage)) + " arguments");
+    try {
+        child.main(arguments);
+    } catch (const BadArgument& bad) {
+        return refuse(program, usage, bad.what());
     }
-    found->second(std::vector<std::string>(argv + 3, argv + argc));
     std::fflush(stdout);
     return EXIT_SUCCESS;
 }

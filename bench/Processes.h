@@ -4,8 +4,11 @@
 // itself again, or its bare yardstick beside it, and reads the figures that the child prints.
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flockbash {
@@ -32,14 +35,34 @@ std::filesystem::path besideThisProgram(const std::string& name);
 /// The milliseconds from a child's start to the moment that it printed as "first_frame_ns".
 double millisecondsToFirstFrame(const ChildRun& run);
 
-/// What a child runs. It prints its figures with `printFigure`.
+/// What a child runs. It prints its figures with `printFigure`. It is given as many arguments as its usage
+/// names, and throws BadArgument for one it cannot use.
 using ChildMain = void (*)(const std::vector<std::string>& arguments);
-bool registerChild(const std::string& name, ChildMain child);
+/// `usage` names the arguments, one word each: "SCALE drawn|undrawn TRIPS".
+bool registerChild(const std::string& name, const std::string& usage, ChildMain child);
 void printFigure(const std::string& name, double value);
 double steadyNanoseconds();
 
-/// Runs the child that the command line names, if it names one: "--child NAME ARGUMENTS...". The exit
-/// status, or -1 when the command line is the bench's own.
+/// The most pixels a point that a child takes: its window, 1024 points tall, is then as tall as a texture
+/// may be.
+constexpr double largestScale = 8;
+
+/// A child's argument that is not what its usage asks for.
+struct BadArgument : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+/// The whole word as a number from `least` to `most`; otherwise BadArgument.
+double numberIn(const std::string& word, double least, double most);
+/// The same, for a whole number.
+int wholeNumberIn(const std::string& word, int least, int most);
+/// Which of `choices` the word is; otherwise BadArgument.
+std::size_t choiceOf(const std::string& word, std::initializer_list<std::string_view> choices);
+
+/// What a command line "--child NAME ARGUMENTS..." ends in that names no child, or gives it arguments
+/// that it cannot use: a usage line on standard error.
+constexpr int usageStatus = 2;
+/// Runs the child that the command line names, if it names one. The exit status, or -1 when the command
+/// line is the bench's own.
 int runChildIfAsked(int argc, char** argv);
 
 /// Of a few runs side by side: the median, and the range.

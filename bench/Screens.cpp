@@ -120,19 +120,27 @@ double residentMegabytes(const std::string& field) {
 /// Drawing one frame in thirty holds the same pictures as drawing them all, in a fraction of the time:
 /// every picture of a screen is decoded as the screen is built, and is drawn within its first half second.
 constexpr int framesADrawing = 30;
+/// Far beyond any case here.
+constexpr int mostTrips = 1000;
 
 /// The memory half-way and after the last trip, for the peak and what the graphics driver keeps are the
-/// process's.
-///     --child memory-trips SCALE drawn|undrawn TRIPS
+/// process's. Freeing, it drops every picture that the texture cache holds each time that a new screen has
+/// come in, and keeps only what the screen on show holds itself.
+///     --child memory-trips SCALE drawn|undrawn TRIPS kept|freeing
 void memoryTrips(const std::vector<std::string>& arguments) {
     SimulationOptions options = veteran();
-    options.scale = std::stof(arguments.at(0));
-    const bool isDrawn = arguments.at(1) == "drawn";
-    const int trips = std::stoi(arguments.at(2));
+    options.scale = static_cast<float>(numberIn(arguments[0], 1, largestScale));
+    const bool isDrawn = choiceOf(arguments[1], {"drawn", "undrawn"}) == 0;
+    const int trips = wholeNumberIn(arguments[2], 1, mostTrips);
+    const bool isFreeing = choiceOf(arguments[3], {"kept", "freeing"}) == 1;
     Game game(options);
     reachTheMainMenu(game);
     int frame = 0;
+    bool wasFading = false;
     game.afterStep = [&] {
+        if (isFreeing && wasFading && !director().isFading())
+            textureCache().clear();
+        wasFading = director().isFading();
         if (isDrawn && ++frame % framesADrawing == 0 && director().isAnimating())
             game.draw();
     };
@@ -150,17 +158,21 @@ void memoryTrips(const std::vector<std::string>& arguments) {
     }
     printFigure("peak_MB", residentMegabytes("VmHWM:"));
 }
-const bool memoryTripsRegistered = registerChild("memory-trips", memoryTrips);
+const bool memoryTripsRegistered =
+    registerChild("memory-trips", "SCALE drawn|undrawn TRIPS kept|freeing", memoryTrips);
 
 /// Runs of each at the same time, since memory does not depend on the time that they take.
 constexpr int memoryRuns = 3;
 
 /// Each run in a process of its own, so that the undrawn one never loads the graphics driver, and no run
-/// inherits what another left behind. The yardstick is the same run with glibc told to map every block of
-/// 1 MiB or more on its own, from the start.
+/// inherits what another left behind. The yardstick is the least that the same trips can hold: the same
+/// run freeing every picture that the screen on show does not hold, with glibc told from the start to map
+/// every block of 1 MiB or more on its own, so that none stays in the heap once freed.
 void memoryOverTrips(benchmark::State& state, bool isDrawn, int trips) {
-    const std::vector<std::string> arguments{std::to_string(state.range(0)), isDrawn ? "drawn" : "undrawn",
-                                             std::to_string(trips)};
+    std::vector<std::string> arguments{std::to_string(state.range(0)), isDrawn ? "drawn" : "undrawn",
+                                       std::to_string(trips), "kept"};
+    std::vector<std::string> yardstickArguments = arguments;
+    yardstickArguments.back() = "freeing";
     std::map<std::string, std::vector<double>> figures;
     for ([[maybe_unused]] auto once : state) {
         const double took = millisecondsFor([&] {
@@ -170,7 +182,7 @@ void memoryOverTrips(benchmark::State& state, bool isDrawn, int trips) {
                 runs.push_back(
                     std::async(std::launch::async, [&] { return runSelf("memory-trips", arguments); }));
                 yardsticks.push_back(std::async(std::launch::async, [&] {
-                    return runSelf("memory-trips", arguments, {"MALLOC_MMAP_THRESHOLD_=1048576"});
+                    return runSelf("memory-trips", yardstickArguments, {"MALLOC_MMAP_THRESHOLD_=1048576"});
                 }));
             }
             for (auto& run : runs) {

@@ -20,6 +20,8 @@ constexpr int launches = 7;
 /// Of the first seconds, which take their own time.
 constexpr int longerLaunches = 3;
 constexpr double firstSeconds = 6;
+/// The most seconds that a child plays on: an hour is far beyond any case here.
+constexpr double longestRun = 3600;
 
 enum class Player { Returning, New };
 
@@ -33,12 +35,13 @@ SimulationOptions playerAt(Player player, float scale) {
 /// many seconds of frames at 60 a second: the longest of them, and a bare frame on the same window.
 ///     --child first-frames SCALE returning|new SECONDS
 void firstFrames(const std::vector<std::string>& arguments) {
-    const float scale = std::stof(arguments.at(0));
-    Game game(playerAt(arguments.at(1) == "returning" ? Player::Returning : Player::New, scale));
+    const auto scale = static_cast<float>(numberIn(arguments[0], 1, largestScale));
+    const Player player = choiceOf(arguments[1], {"returning", "new"}) == 0 ? Player::Returning : Player::New;
+    const auto frames = std::llround(numberIn(arguments[2], 0, longestRun) * 60);
+    Game game(playerAt(player, scale));
     game.step();
     Window& window = game.draw();
     printFigure("first_frame_ns", steadyNanoseconds());
-    const auto frames = std::llround(std::stod(arguments.at(2)) * 60);
     if (frames == 0)
         return;
     double longest = 0;
@@ -61,7 +64,7 @@ void firstFrames(const std::vector<std::string>& arguments) {
     printFigure("longest_ms", longest);
     printFigure("bare_ms", bare);
 }
-const bool firstFramesRegistered = registerChild("first-frames", firstFrames);
+const bool firstFramesRegistered = registerChild("first-frames", "SCALE returning|new SECONDS", firstFrames);
 
 std::vector<std::string> firstFramesArguments(float scale, Player player, double seconds) {
     return {std::to_string(scale), player == Player::Returning ? "returning" : "new",

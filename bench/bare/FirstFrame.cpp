@@ -8,16 +8,35 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+/// The most pixels a point: the window, 1024 points tall, is then as tall as a texture may be.
+constexpr float largestScale = 8;
+
+/// The whole word as a scale from 1 to the largest, or none.
+float scaleOf(const char* word) {
+    char* end = nullptr;
+    errno = 0;
+    const float scale = std::strtof(word, &end);
+    if (end == word || *end != '\0' || errno == ERANGE || !(scale >= 1 && scale <= largestScale))
+        return 0;
+    return scale;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: flockbash-bench-bare PICTURE SCALE\n", stderr);
-        return EXIT_FAILURE;
+    const float scale = argc == 3 ? scaleOf(argv[2]) : 0;
+    if (scale == 0) {
+        std::fprintf(stderr, "usage: flockbash-bench-bare PICTURE SCALE\nSCALE is from 1 to %g\n",
+                     largestScale);
+        return 2;
     }
-    const float scale = std::strtof(argv[2], nullptr);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_VideoInit("offscreen") != 0)
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 # Plays the real program, given as the argument, started without standard output and error, as some
 # launchers start it: it must reach the title, play on, and end on SIGTERM. Run it under xvfb-run.
 set -euo pipefail
+source "$(dirname "$0")/../support/game_window.sh"
 
 home=$(mktemp -d)
 mkdir "$home/flockbash"
@@ -12,11 +13,7 @@ XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LC_ALL=C ASAN_OPTIONS=detect_leaks=0 "
 game=$!
 trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$home"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name FlockBash | head -n 1)
-xdotool windowsize --sync "$window" 307 512 windowfocus "$window"
-
-# Takes design points, from the lower left.
-click() { xdotool mousemove --window "$window" $(($1 / 2)) $(((1024 - $2) / 2)) click 1; }
+wait_for_game_window $game
 
 # One spot leaves the title and then, on the main menu, opens the options; the next turns the music off.
 for _ in $(seq 120); do

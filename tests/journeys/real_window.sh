@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program, given as the argument, with the real mouse and keyboard. Run it under xvfb-run.
 set -euo pipefail
+source "$(dirname "$0")/../support/game_window.sh"
 
 home=$(mktemp -d)
 log=$home/log
@@ -13,11 +14,7 @@ XDG_DATA_HOME=$home SDL_AUDIODRIVER=dummy LC_ALL=C ASAN_OPTIONS=detect_leaks=0 "
 game=$!
 trap 'kill $game 2>/dev/null || true; cat "$log"; rm -rf "$home"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name FlockBash | head -n 1)
-xdotool windowsize --sync "$window" 307 512 windowfocus "$window"
-
-# Takes design points, from the lower left.
-click() { xdotool mousemove --window "$window" $(($1 / 2)) $(((1024 - $2) / 2)) click 1; }
+wait_for_game_window $game
 
 # Repeats the move until the check holds, however slow the machine is.
 keep() {
@@ -34,6 +31,6 @@ keep() {
 keep 'click 554 964' 'grep -q "MainScene Options Click" "$log"'
 keep 'click 397 637' 'grep -q "\"isBGM\": false" "$home/flockbash/settings.json"'
 # Escape closes the options and then asks whether to quit; the left button says yes.
-keep 'xdotool key Escape; sleep 0.5; click 187 427 || true' '! kill -0 $game 2>/dev/null'
+keep 'press Escape; sleep 0.5; click 187 427' '! kill -0 $game 2>/dev/null'
 wait $game
 if grep -q missing "$log"; then exit 1; fi

@@ -12,6 +12,7 @@ public:
     static Ref<Scene> createScene() { return Scene::around<OpenVersus>("GameMultiScene"); }
 
     using GameScene::bottom, GameScene::top, GameScene::side, GameScene::sides, GameScene::isStop;
+    using GameScene::isPause;
     using GameScene::isQuizOpen, GameScene::itemAttack, GameScene::makeSheep, GameScene::sheepSequence;
 };
 
@@ -20,8 +21,9 @@ enum class Rival { Person, Computer };
 /// A versus mode, just opened by someone who has read its help and owns the first `heroes` heroes.
 class VersusGame : public Game {
 public:
-    explicit VersusGame(PlayMode mode, int heroes = starterHeroCount, unsigned seed = 1)
-        : Game(saved(heroes, seed)), scene(open<OpenVersus>(mode)) {}
+    /// `scale` is that of the drawing, in pixels a point.
+    explicit VersusGame(PlayMode mode, int heroes = starterHeroCount, unsigned seed = 1, float scale = 1)
+        : Game(saved(heroes, seed, scale)), scene(open<OpenVersus>(mode)) {}
 
     OpenVersus& scene;
     VersusPlayer bottom{*this, Half::Bottom};
@@ -64,10 +66,11 @@ public:
     }
 
 private:
-    static SimulationOptions saved(int heroes, unsigned seed) {
+    static SimulationOptions saved(int heroes, unsigned seed, float scale) {
         SimulationOptions options{
             .seed = seed,
-            .stored = {{"isExtraTutorial", true}, {"isClassicTutorial", true}, {"isHeroTutorial", true}}};
+            .stored = {{"isExtraTutorial", true}, {"isClassicTutorial", true}, {"isHeroTutorial", true}},
+            .scale = scale};
         for (int kind = starterHeroCount; kind < heroes; ++kind)
             options.stored[formatted("haveSheep%d", kind)] = true;
         return options;

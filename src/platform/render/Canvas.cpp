@@ -95,7 +95,8 @@ bool Canvas::Pending::overlaps(const Rect& shape) const {
 }
 
 Canvas::Pending& Canvas::batchFor(const Batch& batch, const Rect& bounds) {
-    for (std::size_t later = openBatches_; later > 0 && openBatches_ - later < lookBack; --later) {
+    const std::size_t reach = joinsBatches_ ? lookBack : 1;
+    for (std::size_t later = openBatches_; later > 0 && openBatches_ - later < reach; --later) {
         Pending& pending = pending_[later - 1];
         if (pending.batch == batch) {
             pending.bounds = pending.bounds.joined(bounds);

@@ -47,6 +47,10 @@ public:
     void pushClip(const Rect& box);
     void popClip();
 
+    /// Off, a shape joins no batch but the last, and everything is drawn in the order given: what tests
+    /// hold the joined batches against.
+    void setJoiningBatches(bool joins) { joinsBatches_ = joins; }
+
     SDL_Renderer* renderer() const { return renderer_; }
     float pixelsPerPoint() const { return std::max(stretch_.x, stretch_.y); }
     /// Since begin().
@@ -91,6 +95,7 @@ private:
     /// The first `openBatches_` are in use; the rest keep their storage for the next frame.
     std::vector<Pending> pending_;
     std::size_t openBatches_ = 0;
+    bool joinsBatches_ = true;
     int drawCalls_ = 0;
 };
 

@@ -1,8 +1,9 @@
-// Whether large blocks go back to the system once freed. It runs as a program of its own, since in a
-// process that has done anything else the heap may already have room for the blocks, and keep them for
-// that reason alone. With --without it leaves the allocator as glibc sets it, and must fail.
+// Whether large blocks go back to the system once freed, in a program that starts as every program of
+// ours does. It runs as a program of its own, since in a process that has done anything else the heap may
+// already have room for the blocks, and keep them for that reason alone. With --without it skips that
+// start and leaves the allocator as glibc sets it, and must fail.
 
-#include "platform/host/Memory.h"
+#include "platform/host/Process.h"
 
 #include <malloc.h>
 
@@ -30,7 +31,7 @@ void* filledBlock(std::size_t size) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || std::strcmp(argv[1], "--without") != 0)
-        flockbash::returnLargeBlocksWhenFreed();
+        flockbash::prepareProcess(flockbash::QuitSignals::EndProgram);
     // Freeing a large picture, such as a sheet at 2x, lifts glibc's own threshold above the ones that follow.
     std::free(filledBlock(24 * mebibyte));
     for (const std::size_t size : {mebibyte, 3 * mebibyte, 16 * mebibyte}) {
