@@ -45,6 +45,8 @@ std::uint32_t DesktopHost::randomDevice() { return std::random_device("default")
 
 void DesktopHost::log(const std::string& tag, const std::string& line) {
     std::cout << tag << ": " << line << std::endl;
+    // A line that nobody could read is dropped, and the next is tried all the same.
+    std::cout.clear();
 }
 
 void DesktopHost::reportMissing(const std::string& name, const std::string& reason) {

@@ -93,6 +93,11 @@ public:
             << line;
     }
     void closeInput() { shutdown(input_, SHUT_WR); }
+    /// As `head` does once it has read enough.
+    void closeOutput() {
+        close(output_);
+        output_ = -1;
+    }
     /// The next answer; null if none comes within a minute.
     json answer() {
         for (std::size_t end; (end = unread_.find('\n')) == std::string::npos;) {
@@ -141,6 +146,18 @@ TEST(TheDriveProgram, PlaysAndEndsWithoutItsStandardOutputAndError) {
     drive.closeInput();
     EXPECT_TRUE(endedWell(drive.end()));
     EXPECT_TRUE(isPng(folder.read("shot.png")));
+}
+
+TEST(TheDriveProgram, PlaysOnAndEndsWellOnceTheReaderOfItsAnswersHasGone) {
+    const TempFolder folder;
+    Drive drive({.arguments = {"--settings", folder / "settings.json"}});
+    drive.send("wait 0.1");
+    EXPECT_EQ(drive.answer()["time"], 0.1);
+    drive.closeOutput();
+    for (const std::string command : {"wait 0.1", "tap 307 512", "wait 4"})
+        drive.send(command);
+    drive.closeInput();
+    EXPECT_TRUE(endedWell(drive.end()));
 }
 
 TEST(TheDriveProgram, ReportsWritesBeyondTheFileSizeLimitAndPlaysOn) {
