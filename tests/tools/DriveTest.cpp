@@ -172,7 +172,8 @@ TEST(Drive, AScriptOverDamagedPicturesGivesTheSameAnswersInEveryRun) {
     script.insert(script.begin() + 70, "tap 307 512");
     std::vector<std::string> runs;
     for (int run = 0; run < 5; ++run) {
-        SimulationOptions options = optionsOf({"--seed", "7", "--set", "isOpening=true", "--set", "isTutorial=true", "--scale", "2"});
+        SimulationOptions options =
+            optionsOf({"--seed", "7", "--set", "isOpening=true", "--set", "isTutorial=true", "--scale", "2"});
         options.assetFolder = assets.path();
         Simulation game(options);
         std::string answers;
@@ -186,8 +187,9 @@ TEST(Drive, AScriptOverDamagedPicturesGivesTheSameAnswersInEveryRun) {
         const auto [first, other] = std::ranges::mismatch(runs.front(), runs[run]);
         EXPECT_EQ(first, runs.front().end())
             << "run " << run << " differs after "
-            << runs.front().substr(0, static_cast<std::size_t>(first - runs.front().begin())).substr(
-                   std::max<std::ptrdiff_t>(0, first - runs.front().begin() - 300));
+            << runs.front()
+                   .substr(0, static_cast<std::size_t>(first - runs.front().begin()))
+                   .substr(std::max<std::ptrdiff_t>(0, first - runs.front().begin() - 300));
     }
 }
 

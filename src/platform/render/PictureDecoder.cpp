@@ -15,8 +15,8 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
-#include <system_error>
 #include <span>
+#include <system_error>
 
 namespace flockbash {
 
@@ -314,16 +314,18 @@ void PictureDecoder::startThreads() {
             }));
         } catch (const std::system_error& error) {
             shared_->leave();
-            std::cerr << (started == 0 ? std::string("pictures are decoded on the frame thread")
-                                       : "pictures are decoded on " + std::to_string(started) + " threads of " +
-                                             std::to_string(wanted)) +
-                             ": no thread can be started: " + error.code().message() + '\n';
+            std::cerr << (started == 0
+                              ? std::string("pictures are decoded on the frame thread: no thread can")
+                              : "pictures are decoded on " + std::to_string(started) + " of " +
+                                    std::to_string(wanted) + " threads: no more can") +
+                             " be started: " + error.code().message() + '\n';
             return;
         }
     }
 }
 
-Ref<PictureJob> PictureDecoder::decode(PictureFile picture, PixelSize size, std::optional<PictureFile> standIn) {
+Ref<PictureJob> PictureDecoder::decode(PictureFile picture, PixelSize size,
+                                       std::optional<PictureFile> standIn) {
     startThreads();
     auto job = std::make_shared<PictureJob>(PictureJob{
         .picture = std::move(picture),
@@ -356,9 +358,9 @@ DecodedPicture PictureDecoder::take(PictureJob& job) {
             shared.end(job);
         }
     }
-    if (!job.isAbandoned &&
-        !shared.finished.wait_until(lock, job.startedAt + longest,
-                                    [&] { return job.state == PictureJob::State::Done; })) {
+    if (!job.isAbandoned && !shared.finished.wait_until(lock, job.startedAt + longest, [&] {
+            return job.state == PictureJob::State::Done;
+        })) {
         shared.abandon(job);
         lock.unlock();
         reportMissing(job.picture.name, givenUp(longest));

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,7 +111,8 @@ public:
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
     /// Queues a picture of that size. Once whoever asked has dropped the job, it is skipped.
-    Ref<PictureJob> decode(PictureFile picture, PixelSize size, std::optional<PictureFile> standIn = std::nullopt);
+    Ref<PictureJob> decode(PictureFile picture, PixelSize size,
+                           std::optional<PictureFile> standIn = std::nullopt);
     /// On the frame thread: the job's pixels, once it is done, with its failures reported. A job that no
     /// thread has started yet is decoded here rather than behind the others.
     DecodedPicture take(PictureJob& job);

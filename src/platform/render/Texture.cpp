@@ -22,8 +22,9 @@ Ref<Texture> Texture::load(const std::string& file, PictureSet set) {
         std::optional<PictureFile> standIn;
         if (set == PictureSet::TwoX)
             standIn = PictureFile{assetPath(file, PictureSet::OneX), file};
-        return std::make_shared<Texture>(header.size->width, header.size->height, densityOf(file, set),
-                                         pictureDecoder().decode({path, placeInSet(file, set)}, *header.size, standIn));
+        return std::make_shared<Texture>(
+            header.size->width, header.size->height, densityOf(file, set),
+            pictureDecoder().decode({path, placeInSet(file, set)}, *header.size, standIn));
     }
     // Only decoding tells the size of a picture of another kind.
     if (!failure) {
