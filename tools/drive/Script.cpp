@@ -149,7 +149,7 @@ std::pair<std::string, std::variant<int, bool>> parseSetting(const std::string& 
 } // namespace
 
 SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
-    SimulationOptions options;
+    SimulationOptions options{.decodesBetweenFrames = true};
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& option = *next++;
         const auto value = [&] {
