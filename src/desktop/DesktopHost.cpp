@@ -52,6 +52,7 @@ void DesktopHost::log(const std::string& tag, const std::string& line) {
 void DesktopHost::reportMissing(const std::string& name, const std::string& reason) {
     // In one piece, so that what a library writes from a decoding thread cannot land inside the line.
     std::cerr << "missing " + name + ": " + reason + '\n';
+    std::cerr.clear();
 }
 
 void DesktopHost::receiveMessage(const std::string& message, const MessageParameters& parameters) {
