@@ -163,7 +163,7 @@ struct PictureDecoder::Shared {
     }
     bool mayWork() const { return !isHeld && (!isBetweenFramesOnly || isFinishing); }
 
-    /// These three with the lock held.
+    /// These four with the lock held.
     void begin(PictureJob& job) {
         job.state = PictureJob::State::Decoding;
         job.startedAt = std::chrono::steady_clock::now();

@@ -114,7 +114,8 @@ public:
     Ref<PictureJob> decode(PictureFile picture, PixelSize size,
                            std::optional<PictureFile> standIn = std::nullopt);
     /// On the frame thread: the job's pixels, once it is done, with its failures reported. A job that no
-    /// thread has started yet is decoded here rather than behind the others.
+    /// thread has started yet is decoded here rather than behind the others; one that a thread is stuck
+    /// on for longer than the limit is given up on, with a line.
     DecodedPicture take(PictureJob& job);
     /// On the frame thread, every frame: reports the failures of the jobs finished since, whether or not
     /// anyone takes their pixels.
