@@ -298,6 +298,11 @@ void PictureDecoder::startThreads() {
     // SDL sets these up on first use, unguarded: here, before any thread can race on them.
     SDL_SIMDGetAlignment();
     SDL_GetError();
+    // SDL shares one description of each pixel format among the surfaces of that format, and counts and
+    // frees it unguarded: those that decoding makes are made here, before any thread, and kept.
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB24,
+                                SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888})
+        SDL_AllocFormat(format);
     const int wanted = shared_->limits.threads;
     threads_.reserve(static_cast<std::size_t>(std::max(wanted, 0)));
     for (int started = 0; started < wanted; ++started) {
