@@ -29,11 +29,14 @@ std::uint32_t DesktopHost::randomDevice() { return std::random_device("default")
 
 void DesktopHost::log(const std::string& tag, const std::string& line) {
     std::cout << tag << ": " << line << std::endl;
+    // A line that nobody could read is dropped, and the next is tried all the same.
+    std::cout.clear();
 }
 
 void DesktopHost::reportMissing(const std::string& name, const std::string& reason) {
     // In one piece, so that what a library writes from a decoding thread cannot land inside the line.
     std::cerr << "missing " + name + ": " + reason + '\n';
+    std::cerr.clear();
 }
 
 void DesktopHost::receiveMessage(const std::string& message, const MessageParameters& parameters) {

@@ -8,16 +8,21 @@
 #include "support/TempFolder.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace flockbash {
@@ -429,6 +434,272 @@ TEST(PictureHeaders, GiveTheSizeOrRefuseWhatATextureCannotHoldBeforeDecoding) {
         EXPECT_EQ(header.failure.has_value(), !failure.empty());
         EXPECT_THAT(header.failure.value_or(""), StartsWith(failure));
     }
+}
+
+/// Two pixels square, as a stand-in decoder gives them.
+DecodedPicture smallPicture() {
+    return {SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32)),
+            false,
+            {}};
+}
+
+/// A decoder of its own with these limits, and a Game for the host it reports to.
+struct OwnDecoder : testing::Test {
+    ~OwnDecoder() override { game.events.clear(); }
+
+    void start(DecoderLimits limits) { decoder = std::make_unique<PictureDecoder>(std::move(limits)); }
+    /// A picture that only the decoder's own decode function reads, by its name.
+    Ref<PictureJob> queue(const std::string& name, PixelSize size = {2, 2}) {
+        return decoder->decode(PictureFile{.name = name, .header = {.size = size}});
+    }
+
+    Game game;
+    TempFolder folder;
+    std::unique_ptr<PictureDecoder> decoder;
+};
+
+/// A named pipe that nobody writes to: a read of it blocks until `release`.
+struct StuckRead {
+    explicit StuckRead(const std::filesystem::path& path) : path(path) { mkfifo(path.c_str(), 0600); }
+    /// Blocks in the read of the picture named as the pipe is, and then fails.
+    DecodedPicture operator()(const PictureFile& picture) const {
+        if (picture.name != path.filename())
+            return smallPicture();
+        *hasStarted = true;
+        const int descriptor = open(path.c_str(), O_RDONLY);
+        close(descriptor);
+        return {.failure = "it was a pipe"};
+    }
+    /// Opens it for writing, and so ends the read.
+    void release() const { close(open(path.c_str(), O_WRONLY)); }
+    void waitUntilStarted() const {
+        for (int tries = 0; !*hasStarted && tries < 500; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(*hasStarted);
+    }
+
+    std::filesystem::path path;
+    std::shared_ptr<std::atomic<bool>> hasStarted = std::make_shared<std::atomic<bool>>(false);
+};
+
+using Clock = std::chrono::steady_clock;
+
+TEST_F(OwnDecoder, GivesUpOnAPictureStuckInAReadAndEndsWithoutItsThread) {
+    const struct {
+        const char* what;
+        /// Whatever waits for the stuck job, if anything.
+        std::function<void(PictureDecoder&, PictureJob&)> wait;
+        int lines;
+    } cases[] = {
+        {"a frame takes it",
+         [](PictureDecoder& decoder, PictureJob& job) {
+             EXPECT_THAT(decoder.take(job).failure, HasSubstr("it is still not read after"));
+             // Said once.
+             EXPECT_FALSE(decoder.take(job).pixels);
+         },
+         1},
+        {"a frame finishes what is queued",
+         [](PictureDecoder& decoder, PictureJob& job) {
+             decoder.finishQueued();
+             EXPECT_FALSE(decoder.take(job).pixels);
+         },
+         1},
+        {"nothing waits for it", [](PictureDecoder&, PictureJob&) {}, 0},
+    };
+    for (const auto& [what, wait, lines] : cases) {
+        SCOPED_TRACE(what);
+        // The host is told of a name once.
+        const std::string pipe = std::string(what) + ".png";
+        const StuckRead stuck(folder / pipe);
+        start({.threads = 1,
+               .longestDecode = std::chrono::milliseconds(300),
+               .longestStop = std::chrono::milliseconds(200),
+               .decode = stuck});
+        const Ref<PictureJob> job = queue(pipe);
+        stuck.waitUntilStarted();
+        auto begun = Clock::now();
+        wait(*decoder, *job);
+        // The thread is stuck, and the frame decodes the rest itself.
+        EXPECT_TRUE(decoder->take(*queue("good.png")).pixels);
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds(3));
+        EXPECT_EQ(game.count({"missing", pipe}), lines);
+        game.events.clear();
+
+        const std::weak_ptr<std::atomic<bool>> heldByTheThread = stuck.hasStarted;
+        begun = Clock::now();
+        decoder.reset();
+        EXPECT_LT(Clock::now() - begun, std::chrono::seconds(2));
+        // Left to itself, it ends its read, finds the decoder gone and lets go of what it shared.
+        stuck.release();
+        for (int tries = 0; heldByTheThread.use_count() > 1 && tries < 500; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(heldByTheThread.use_count(), 1);
+        EXPECT_EQ(game.count({"missing"}), 0);
+    }
+}
+
+TEST(PictureDecoderProcess, EndsWhileAThreadIsStuckInAReadForGood) {
+    const TempFolder folder;
+    const pid_t child = fork();
+    if (child == 0) {
+        const StuckRead stuck(folder / "pipe.png");
+        {
+            PictureDecoder decoder({.threads = 2, .decode = stuck});
+            const Ref<PictureJob> job =
+                decoder.decode(PictureFile{.name = "pipe.png", .header = {.size = PixelSize{2, 2}}});
+            stuck.waitUntilStarted();
+        }
+        std::exit(0);
+    }
+    int status = -1;
+    for (int tries = 0; tries < 1000 && waitpid(child, &status, WNOHANG) != child; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (status == -1) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "still running after 10 s";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(OwnDecoder, StartsWhatThreadsItCanWithTheFirstPictureAndDecodesOnTheFrameWhenNone) {
+    for (const int allowed : {0, 1, 3, 4}) {
+        SCOPED_TRACE(allowed);
+        auto started = std::make_shared<int>(0);
+        start({.threads = 4, .startThread = [=](std::function<void()> body) {
+                   if (*started == allowed)
+                       throw std::system_error(EAGAIN, std::generic_category());
+                   ++*started;
+                   return std::thread(std::move(body));
+               }});
+        EXPECT_EQ(decoder->threadCount(), 0);
+        testing::internal::CaptureStderr();
+        std::vector<Ref<PictureJob>> jobs;
+        for (const int number : {1, 2, 3, 4, 5, 6})
+            jobs.push_back(
+                decoder->decode(readPictureFile(assetPath("title.png"), "title " + std::to_string(number))));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(decoder->threadCount(), allowed);
+        if (allowed == 4) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_THAT(said, HasSubstr(allowed == 0 ? "pictures are decoded on the frame thread"
+                                                     : "on " + std::to_string(allowed) + " of 4 threads"));
+            EXPECT_THAT(said, HasSubstr("Resource temporarily unavailable"));
+        }
+        decoder->finishQueued();
+        for (const Ref<PictureJob>& job : jobs)
+            EXPECT_TRUE(decoder->take(*job).pixels);
+        decoder.reset();
+    }
+    EXPECT_EQ(game.count({"missing"}), 0);
+}
+
+TEST_F(OwnDecoder, FailsAPictureWhoseDecodingThrowsWithOneLineAndGoesOn) {
+    for (const bool isHeld : {false, true}) {
+        SCOPED_TRACE(isHeld ? "on the frame thread" : "on a thread");
+        start({.threads = 2, .decode = [](const PictureFile& picture) {
+                   if (picture.name.starts_with("bad"))
+                       throw std::bad_alloc();
+                   return smallPicture();
+               }});
+        decoder->hold(isHeld);
+        // The host is told of a name once.
+        const std::string name = isHeld ? "bad, held.png" : "bad.png";
+        const Ref<PictureJob> bad = queue(name);
+        const Ref<PictureJob> good = queue("good.png");
+        EXPECT_EQ(decoder->take(*bad).failure, "it cannot be decoded: std::bad_alloc");
+        EXPECT_TRUE(decoder->take(*good).pixels);
+        EXPECT_EQ(game.count({"missing", name}), 1);
+        EXPECT_EQ(game.count({"missing"}), 1);
+        game.events.clear();
+        decoder.reset();
+    }
+}
+
+TEST_F(OwnDecoder, DecodesNoMorePixelsAtOnceThanItsBudgetButALargerPictureAlone) {
+    constexpr std::int64_t mega = 1 << 20;
+    const struct {
+        const char* what;
+        std::vector<PixelSize> sizes;
+        /// The most pixels decoded at once is within these.
+        std::int64_t least;
+        std::int64_t most;
+    } cases[] = {
+        {"two at a time", std::vector<PixelSize>(8, {4096, 4096}), 32 * mega, 32 * mega},
+        {"the larger alone",
+         {{1024, 1024}, {8192, 8192}, {1024, 1024}, {8192, 8192}, {1024, 1024}},
+         64 * mega,
+         64 * mega},
+        // On the four threads and the frame's.
+        {"small ones side by side", std::vector<PixelSize>(8, {1024, 1024}), 2 * mega, 5 * mega},
+    };
+    for (const auto& [what, sizes, least, most] : cases) {
+        SCOPED_TRACE(what);
+        struct Watch {
+            std::mutex mutex;
+            std::map<std::string, std::int64_t> pixels;
+            std::int64_t now = 0;
+            std::int64_t most = 0;
+        };
+        auto watch = std::make_shared<Watch>();
+        start({.threads = 4, .pixelBudget = 32 * mega, .decode = [=](const PictureFile& picture) {
+                   {
+                       const std::scoped_lock lock(watch->mutex);
+                       watch->now += watch->pixels.at(picture.name);
+                       watch->most = std::max(watch->most, watch->now);
+                   }
+                   std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                   const std::scoped_lock lock(watch->mutex);
+                   watch->now -= watch->pixels.at(picture.name);
+                   return smallPicture();
+               }});
+        std::vector<Ref<PictureJob>> jobs;
+        for (std::size_t number = 0; number < sizes.size(); ++number) {
+            const std::string name = std::to_string(number) + ".png";
+            {
+                const std::scoped_lock lock(watch->mutex);
+                watch->pixels[name] = std::int64_t{sizes[number].width} * sizes[number].height;
+            }
+            jobs.push_back(queue(name, sizes[number]));
+        }
+        // Both those that a frame takes and those decoded between frames count.
+        EXPECT_TRUE(decoder->take(*jobs.back()).pixels);
+        decoder->finishQueued();
+        EXPECT_GE(watch->most, least);
+        EXPECT_LE(watch->most, most);
+        decoder.reset();
+    }
+}
+
+TEST_F(OwnDecoder, StartsAThreadForEachProcessorOfTheAffinityBeyondOneAndNoMoreThanFour) {
+    const std::pair<int, int> counts[] = {{1, 1}, {2, 1}, {3, 2}, {5, 4}, {16, 4}};
+    for (const auto& [processors, threads] : counts)
+        EXPECT_EQ(decodingThreadsFor(processors), threads) << processors;
+
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    for (const int allowed : {1, 3}) {
+        if (CPU_COUNT(&before) < allowed)
+            continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int processor = 0, taken = 0; taken < allowed; ++processor) {
+            if (CPU_ISSET(processor, &before)) {
+                CPU_SET(processor, &some);
+                ++taken;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(usableProcessors(), allowed);
+        start({});
+        queue("good.png");
+        EXPECT_EQ(decoder->threadCount(), decodingThreadsFor(allowed));
+        decoder.reset();
+        ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    }
+    game.events.clear();
 }
 
 } // namespace

@@ -62,21 +62,44 @@ TEST(TheProcess, StartsWithEveryClosedStandardStreamOnDevNullAndLeavesTheOthers)
     }
 }
 
-TEST(TheProcess, FailsAWriteBeyondTheFileSizeLimitInPlaceOfEnding) {
+TEST(TheProcess, FailsAWriteThatWouldEndItInPlaceOfEnding) {
     const TempFolder folder;
     const std::string file = folder / "big";
-    const int status = statusOfChild([&] {
-        prepareProcess(QuitSignals::AsQuitEvent);
-        const rlimit limit{10, 10};
-        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT, 0644);
-        if (descriptor < 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 10;
-        const std::string text(100, 'x');
-        if (write(descriptor, text.data(), text.size()) != 10)
-            return 11;
-        return write(descriptor, text.data(), text.size()) == -1 && errno == EFBIG ? 0 : 12;
-    });
-    EXPECT_EQ(status, 0) << WEXITSTATUS(status) << " or signal " << WTERMSIG(status);
+    const struct {
+        const char* what;
+        /// Gives a descriptor that the write fails on, or -1.
+        std::function<int()> open;
+        int error;
+    } cases[] = {
+        {"beyond the file-size limit",
+         [&] {
+             const rlimit limit{10, 10};
+             const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+             const std::string text(10, 'x');
+             return descriptor >= 0 && setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                            write(descriptor, text.data(), text.size()) == 10
+                        ? descriptor
+                        : -1;
+         },
+         EFBIG},
+        {"to a pipe whose reader has gone",
+         [] {
+             int ends[2];
+             return pipe(ends) == 0 && close(ends[0]) == 0 ? ends[1] : -1;
+         },
+         EPIPE},
+    };
+    for (const auto& [what, open, error] : cases) {
+        const int status = statusOfChild([&] {
+            prepareProcess(QuitSignals::AsQuitEvent);
+            const int descriptor = open();
+            if (descriptor < 0)
+                return 10;
+            const std::string text(100, 'x');
+            return write(descriptor, text.data(), text.size()) == -1 && errno == error ? 0 : 11;
+        });
+        EXPECT_EQ(status, 0) << what << ": " << WEXITSTATUS(status) << " or signal " << WTERMSIG(status);
+    }
 }
 
 } // namespace

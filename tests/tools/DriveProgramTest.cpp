@@ -116,6 +116,11 @@ public:
         EXPECT_EQ(sent, text.size()) << line.substr(0, 80);
     }
     void closeInput() { shutdown(input_, SHUT_WR); }
+    /// As `head` does once it has read enough.
+    void closeOutput() {
+        close(output_);
+        output_ = -1;
+    }
     /// The next answer; null if none comes within a minute.
     json answer() {
         for (std::size_t end; (end = unread_.find('\n')) == std::string::npos;) {
@@ -187,6 +192,22 @@ TEST(TheDriveProgram, PlaysAndEndsWithoutItsStandardOutputAndError) {
     drive.closeInput();
     EXPECT_TRUE(endedWell(drive.end()));
     EXPECT_TRUE(isPng(folder.read("shot.png")));
+}
+
+// Not killed by SIGPIPE without a word: its answers are its work, so it says that they are lost, and fails.
+TEST(TheDriveProgram, SaysSoAndFailsOnceTheReaderOfItsAnswersHasGone) {
+    const TempFolder folder;
+    Drive drive({.arguments = {"--settings", folder / "settings.json"}, .readsError = true});
+    drive.send("wait 0.1");
+    EXPECT_EQ(drive.answer()["time"], 0.1);
+    drive.closeOutput();
+    for (const std::string command : {"wait 0.1", "tap 307 512", "wait 4"})
+        drive.send(command);
+    drive.closeInput();
+    const std::optional<int> status = drive.end();
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << "status " << *status;
+    EXPECT_THAT(drive.errorText(), testing::HasSubstr("its answers cannot be written: Broken pipe"));
 }
 
 TEST(TheDriveProgram, ReportsWritesBeyondTheFileSizeLimitAndPlaysOn) {

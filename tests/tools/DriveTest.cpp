@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 #include "platform/scene/Menu.h"
+#include "platform/storage/Assets.h"
 #include "support/Game.h"
 #include "support/TempFolder.h"
 
@@ -179,6 +180,39 @@ TEST(Drive, AShotIsAPngOfTheWholeScreenAtTheScale) {
         Game game(optionsOf({"--scale", scale}));
         answerTo(game, "shot " + (folder / "a shot.png").string());
         EXPECT_EQ(folder.read("a shot.png").substr(12, 12), "IHDR" + size) << scale;
+    }
+}
+
+TEST(Drive, AScriptOverDamagedPicturesGivesTheSameAnswersInEveryRun) {
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    // Cut short, they fail only once they have been read almost whole, on a decoding thread.
+    for (const char* file : {"2x/title.png", "2x/img_main.png"}) {
+        const std::string whole = assets.read(file);
+        assets.write(file, whole.substr(0, whole.size() * 9 / 10));
+    }
+    std::vector<std::string> script(100, "wait 0.05");
+    script.insert(script.begin() + 70, "tap 307 512");
+    std::vector<std::string> runs;
+    for (int run = 0; run < 5; ++run) {
+        SimulationOptions options =
+            optionsOf({"--seed", "7", "--set", "isOpening=true", "--set", "isTutorial=true", "--scale", "2"});
+        options.assetFolder = assets.path();
+        Simulation game(options);
+        std::string answers;
+        for (const std::string& command : script)
+            answers += runDriveCommand(game, command) + "\n";
+        runs.push_back(answers);
+    }
+    for (const char* file : {"2x/title.png", "2x/img_main.png"})
+        EXPECT_NE(runs.front().find(std::string(R"(["missing",")") + file), std::string::npos) << file;
+    for (std::size_t run = 1; run < runs.size(); ++run) {
+        const auto [first, other] = std::ranges::mismatch(runs.front(), runs[run]);
+        EXPECT_EQ(first, runs.front().end())
+            << "run " << run << " differs after "
+            << runs.front()
+                   .substr(0, static_cast<std::size_t>(first - runs.front().begin()))
+                   .substr(std::max<std::ptrdiff_t>(0, first - runs.front().begin() - 300));
     }
 }
 

@@ -160,7 +160,7 @@ std::string answerWith(Simulation& game, const Json& extras) {
 } // namespace
 
 SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
-    SimulationOptions options;
+    SimulationOptions options{.decodesBetweenFrames = true};
     for (auto next = arguments.begin(); next != arguments.end();) {
         const std::string& option = *next++;
         const auto value = [&] {

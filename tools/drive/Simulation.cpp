@@ -95,6 +95,7 @@ Simulation::Simulation(const SimulationOptions& options)
     : options_(withAssetFolder(options)), settings_(openSettings(options)), randomDevice_(options.seed),
       launchTime_(static_cast<std::int64_t>(randomDevice_())), listener_(std::make_unique<Listener>(events)),
       application_(GameApplication::start()) {
+    pictureDecoder().decodeOnlyBetweenFrames(options_.decodesBetweenFrames);
     application_->launch();
 }
 
@@ -103,6 +104,8 @@ Simulation::~Simulation() = default;
 void Simulation::step() {
     ++frames_;
     director().step();
+    if (options_.decodesBetweenFrames)
+        pictureDecoder().finishQueued();
     if (options_.drawsEveryFrame && director().isAnimating())
         draw();
     if (afterStep)

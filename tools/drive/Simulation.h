@@ -45,6 +45,9 @@ struct SimulationOptions {
     /// Draws as a display of that many pixels a point does, with the pictures that a window would pick there.
     float scale = 1;
     bool drawsEveryFrame = false;
+    /// A frame ends only once every picture queued before it is decoded and reported, so that what it
+    /// finds never depends on how fast the decoding threads are: the drive tool's one game for one seed.
+    bool decodesBetweenFrames = false;
 };
 
 /// The whole game, launched, on a simulated clock, with no display and no sound device.

@@ -23,6 +23,8 @@ void prepareProcess(QuitSignals quitSignals) {
     }
     returnLargeBlocksWhenFreed();
     std::signal(SIGXFSZ, SIG_IGN);
+    // A reader that has gone, such as `head`, fails the write with EPIPE in place of ending the program.
+    std::signal(SIGPIPE, SIG_IGN);
     if (quitSignals == QuitSignals::EndProgram)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }

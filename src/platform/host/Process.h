@@ -13,7 +13,8 @@ enum class QuitSignals {
 /// The first thing every main() does, before anything is opened. A standard stream that the program was
 /// started without is opened on /dev/null, so that no file opened later takes its number and the lines
 /// meant for it. A write beyond the file-size limit fails with EFBIG, so that its caller can report it,
-/// in place of SIGXFSZ ending the program.
+/// in place of SIGXFSZ ending the program; and a write to a pipe whose reader has gone fails with EPIPE,
+/// in place of SIGPIPE ending it.
 /// Large blocks go back to the system when they are freed.
 void prepareProcess(QuitSignals quitSignals);
 
