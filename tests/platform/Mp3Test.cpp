@@ -36,8 +36,9 @@ class Mp3Length : public testing::TestWithParam<Length> {};
 TEST_P(Mp3Length, IsCountedFromItsFrames) {
     const std::optional<double> seconds = mp3Seconds(GetParam().bytes);
     ASSERT_EQ(seconds.has_value(), GetParam().seconds.has_value());
-    if (seconds)
+    if (seconds) {
         EXPECT_NEAR(*seconds, *GetParam().seconds, 1e-9);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
