@@ -1,9 +1,18 @@
 #include "desktop/DataHome.h"
 #include "support/TempFolder.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace flockbash {
 namespace {
@@ -64,6 +73,58 @@ TEST(DataHome, TheStoreIsOpenedWhereTheRulesPutItOrNowhere) {
         fs::remove_all(folder / "data");
         fs::remove_all(folder / "home");
         fs::remove_all(folder / "account");
+    }
+}
+
+/// The real game, started off screen in `folder` with only these variables, until its first save, which
+/// its sound switches make at once, lands at `expected` or half a minute has passed.
+void playUntilSaved(const fs::path& folder, std::vector<std::string> variables, const fs::path& expected) {
+    const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
+    std::string program = std::string(programFolder ? programFolder.get() : "./") + "flockbash";
+    variables.insert(variables.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const pid_t game = fork();
+    if (game == 0) {
+        char* arguments[] = {program.data(), nullptr};
+        if (chdir(folder.c_str()) == 0)
+            execve(arguments[0], arguments, environment.data());
+        _exit(127);
+    }
+    for (int tries = 0; tries < 300 && !fs::exists(expected); ++tries) {
+        if (waitpid(game, nullptr, WNOHANG) == game)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+}
+
+// The rules are applied where the game opens its store: values that SDL alone would take as they are
+// put the settings in / or below the folder the game was started from.
+TEST(TheGame, KeepsItsSettingsWhereTheRulesPutThem) {
+    const TempFolder folder;
+    const std::string home = folder / "home";
+    const std::string data = folder / "data";
+    const struct {
+        std::vector<std::string> variables;
+        std::string file;
+    } cases[] = {
+        {{"XDG_DATA_HOME=data", "HOME=" + home}, "home/.local/share/flockbash/settings.json"},
+        {{"XDG_DATA_HOME=", "HOME=" + home}, "home/.local/share/flockbash/settings.json"},
+        {{"XDG_DATA_HOME=" + data, "HOME=home"}, "data/flockbash/settings.json"},
+    };
+    for (const auto& [variables, file] : cases) {
+        SCOPED_TRACE(testing::PrintToString(variables));
+        fs::create_directory(folder / "started here");
+        playUntilSaved(folder / "started here", variables, folder / file);
+        EXPECT_TRUE(fs::is_regular_file(folder / file));
+        EXPECT_TRUE(fs::is_empty(folder / "started here"));
+        fs::remove_all(folder / "started here");
+        fs::remove_all(folder / "home");
+        fs::remove_all(folder / "data");
     }
 }
 
