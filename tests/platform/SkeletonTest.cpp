@@ -1,5 +1,8 @@
 #include "platform/storage/Assets.h"
 #include "support/Game.h"
+#include "support/MissingLines.h"
+#include "support/PictureKinds.h"
+#include "support/Stripes.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +10,10 @@
 namespace flockbash {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 /// A 10 x 10 hand on an arm 100 long.
 struct Skeletons : testing::Test {
@@ -62,6 +68,67 @@ TEST_F(Skeletons, ListenersHearOfEveryLapAndEveryEnd) {
     game.wait(5);
     EXPECT_THAT(log, ElementsAre("lap", "end", "lap", "end"));
 }
+
+struct AtlasDamage {
+    const char* what;
+    std::function<std::string(const std::string& whole)> of;
+    const char* reason;
+};
+
+void PrintTo(const AtlasDamage& damage, std::ostream* out) { *out << damage.what; }
+
+class Damaged2xAtlasPicture : public testing::TestWithParam<AtlasDamage> {};
+
+// Each set's atlas is laid out by itself: the 1x picture's red stripe is its left one, and the 2x one's
+// its right one. However the 2x picture fails, each part shows its own stripe of the 1x picture.
+TEST_P(Damaged2xAtlasPicture, IsOneLineAndEachPartShowsItsOwnPlaceOfThe1xPicture) {
+    const TempFolder assets;
+    assets.mirror(assetsBesideProgram());
+    writeStripes(assets, "pair.png", PictureSet::OneX, 1);
+    writeStripes(assets, "2x/pair.png", PictureSet::TwoX, 2);
+    assets.write("2x/pair.png", GetParam().of(assets.read("2x/pair.png")));
+    assets.write(
+        "pair.atlas",
+        R"({"picture": "pair.png", "density": 1, "regions": {"red": [0, 0, 10, 30], "blue": [20, 0, 10, 30]}})");
+    assets.write(
+        "2x/pair.atlas",
+        R"({"picture": "pair.png", "density": 2, "regions": {"red": [40, 0, 20, 60], "blue": [0, 0, 20, 60]}})");
+    assets.write("pair.json", R"({"bones": [{"name": "root"}],
+        "parts": [{"name": "red", "bone": "root", "image": "red"},
+                  {"name": "blue", "bone": "root", "image": "blue", "x": 100}],
+        "animations": {}})");
+    testing::internal::CaptureStderr();
+    {
+        Game game({.assetFolder = assets.path(), .scale = 2});
+        Skeleton& pair =
+            *game.openBlank().add(Skeleton::create("pair.json", "pair.atlas"), {.at = {200, 400}});
+        EXPECT_EQ(pair.localBox(), Rect({-5, -15}, {110, 30}));
+        for (const float y : {-12.0f, 0.0f, 12.0f}) {
+            EXPECT_EQ(stripeAt(game, pair.position() + Vec2{0, y}), color::red) << y;
+            EXPECT_EQ(stripeAt(game, pair.position() + Vec2{100, y}), blue) << y;
+        }
+        EXPECT_EQ(game.count({"missing", "2x/pair.png"}), 1);
+        EXPECT_EQ(game.count({"missing"}), 1);
+        game.events.clear();
+    }
+    EXPECT_THAT(missingLines(testing::internal::GetCapturedStderr()),
+                ElementsAre(AllOf(StartsWith(std::string("missing 2x/pair.png: ") + GetParam().reason),
+                                  EndsWith(", so the 1x one stands in"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Damaged2xAtlasPicture,
+    testing::Values(AtlasDamage{"with a broken header",
+                                [](const std::string& whole) { return whole.substr(0, 20); },
+                                "it is not a picture: its header is cut short"},
+                    AtlasDamage{"with a broken body", [](const std::string&) { return pngClaiming(60, 60); },
+                                "it is not a picture"},
+                    AtlasDamage{"of one pixel", [](const std::string&) { return plainPng(1, 1); },
+                                "it is 1 x 1 pixels, "},
+                    AtlasDamage{"of the 1x size", [](const std::string&) { return plainPng(30, 30); },
+                                "it is 30 x 30 pixels, "},
+                    AtlasDamage{"a pixel too large", [](const std::string&) { return plainPng(61, 61); },
+                                "it is 61 x 61 pixels, "}));
 
 } // namespace
 } // namespace flockbash
