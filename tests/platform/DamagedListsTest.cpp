@@ -200,6 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"2x/title.png", plainPng(1, 1), "missing 2x/title.png: it is 1 x 1 pixels, "},
         Damage{"2x/title.png", "->../title.png", "missing 2x/title.png: it is "},
         Damage{"2x/title.png", pngClaiming(8192, 8192), "missing 2x/title.png: it is 8192 x 8192 pixels, "},
+        Damage{"2x/sheep0.png", plainPng(1, 1), "missing 2x/sheep0.png: it is 1 x 1 pixels, "},
+        Damage{"2x/sheep0.png", "->../sheep0.png", "missing 2x/sheep0.png: it is "},
         Damage{"2x/sheep0.atlas", "", "missing 2x/sheep0.atlas: "},
         Damage{"2x/sheep0.atlas", atlas0 + "4, \"regions\": {\"ring1\": [2, 2, 3",
                "missing 2x/sheep0.atlas: "},

@@ -41,7 +41,7 @@ void TextureCache::clear() {
 namespace {
 
 /// Each frame of a sheet's list by name, with its place in pixels or none where it has no number.
-using SheetList = ByName<std::array<std::optional<float>, 4>>;
+using SheetList = PartPlaces;
 
 /// What a sheet's list says, or none with the reason in `why`.
 std::optional<SheetList> parseSheetList(std::string_view text, std::string& why) {
@@ -70,34 +70,51 @@ std::optional<SheetList> loadSheetList(const std::string& file, PictureSet set) 
     return frames;
 }
 
-/// What a 2x sheet picture must be for its list: no larger than its density times the 1x one, to a pixel,
-/// and large enough for every frame that lies within that. A frame beyond it is the list's own fault.
-Texture::TwoXCheck holdsTheFramesOf(const SheetList& frames) {
-    return [&frames](PixelSize twoX, std::optional<PixelSize> oneX,
-                     float density) -> std::optional<std::string> {
+/// A sheet's list, or none if it cannot be read. Nothing is reported.
+std::optional<SheetList> readSheetListQuietly(const std::string& file, PictureSet set) {
+    std::string why;
+    const std::optional<std::string> text = readAssetQuietly(file, set, why);
+    return text ? parseSheetList(*text, why) : std::nullopt;
+}
+
+/// What a 2x picture must be for its parts: no larger than its density times the 1x one, to a pixel, and
+/// large enough for every part that could lie within that. A part beyond it is the list's own fault.
+Texture::TwoXCheck holdsThePartsOf(const PartPlaces& parts, const std::string& partsName, TwoXBound bound) {
+    return [&parts, &partsName, bound](PixelSize twoX, std::optional<PixelSize> oneX,
+                                       float density) -> std::optional<std::string> {
         if (!oneX)
             return std::nullopt;
         const float widest = static_cast<float>(oneX->width) * density + 1;
         const float tallest = static_cast<float>(oneX->height) * density + 1;
+        // Whether a picture of that size is larger than the bound, and whether one within it could reach
+        // that far from its top left corner.
+        const auto isLarger = [&](float width, float height) {
+            return bound == TwoXBound::EachSide ? width >= widest || height >= tallest
+                                                : width * height >= widest * tallest;
+        };
+        const auto isWithinReach = [&](float right, float top) {
+            return bound == TwoXBound::EachSide ? right <= widest && top <= tallest
+                                                : right * top <= widest * tallest;
+        };
         const std::string size =
             "it is " + std::to_string(twoX.width) + " x " + std::to_string(twoX.height) + " pixels, ";
-        if (static_cast<float>(twoX.width) >= widest || static_cast<float>(twoX.height) >= tallest)
-            return size + "larger than its density times the 1x one";
-        for (const auto& [name, place] : frames) {
+        if (isLarger(static_cast<float>(twoX.width), static_cast<float>(twoX.height)))
+            return size + (bound == TwoXBound::EachSide ? "larger than its density times the 1x one"
+                                                        : "more than its density squared times the 1x one's");
+        for (const auto& [name, place] : parts) {
             if (!std::ranges::all_of(place, [](std::optional<float> number) { return number.has_value(); }))
                 continue;
             const float right = *place[0] + *place[2];
             const float top = *place[1] + *place[3];
-            const bool isWithinReach = *place[0] >= 0 && *place[1] >= 0 && right <= widest && top <= tallest;
-            if (isWithinReach &&
+            if (*place[0] >= 0 && *place[1] >= 0 && isWithinReach(right, top) &&
                 (right > static_cast<float>(twoX.width) || top > static_cast<float>(twoX.height)))
-                return size + "too small for the frames of its list";
+                return size + "too small for " + partsName;
         }
         return std::nullopt;
     };
 }
 
-/// A frame's place in whole pixels, if it has a sane one.
+/// A part's place in whole pixels, if it has a sane one.
 std::optional<PixelRect> placeOf(const std::array<std::optional<float>, 4>& place) {
     if (!std::ranges::all_of(place, [](std::optional<float> number) {
             return number && std::isfinite(*number) && *number >= 0 && *number <= largestPictureSide;
@@ -110,16 +127,10 @@ std::optional<PixelRect> placeOf(const std::array<std::optional<float>, 4>& plac
     return rect.width > 0 && rect.height > 0 ? std::optional(rect) : std::nullopt;
 }
 
-/// Where each frame of the 1x sheet goes in the 2x picture, since each set's sheet is laid out by itself;
-/// none if the 1x list cannot be read. Nothing is reported.
-std::optional<Relayout> placesIn2x(const SheetList& twoX, const std::string& listFile) {
-    std::string why;
-    const std::optional<std::string> text = readAssetQuietly(listFile, PictureSet::OneX, why);
-    const std::optional<SheetList> oneX = text ? parseSheetList(*text, why) : std::nullopt;
-    if (!oneX)
-        return std::nullopt;
+/// Where each part of the 1x picture goes in the 2x one, since each set's picture is laid out by itself.
+Relayout placesIn2x(const PartPlaces& twoX, const PartPlaces& oneX) {
     Relayout layout;
-    for (const auto& [name, place] : *oneX) {
+    for (const auto& [name, place] : oneX) {
         const auto there = twoX.find(name);
         const std::optional<PixelRect> from = placeOf(place);
         const std::optional<PixelRect> to = there != twoX.end() ? placeOf(there->second) : std::nullopt;
@@ -131,9 +142,7 @@ std::optional<Relayout> placesIn2x(const SheetList& twoX, const std::string& lis
 
 /// The frames that a sheet's list names, or none if it cannot be read. Nothing is reported.
 std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::string& file, PictureSet set) {
-    std::string why;
-    const std::optional<std::string> text = readAssetQuietly(file, set, why);
-    const std::optional<SheetList> frames = text ? parseSheetList(*text, why) : std::nullopt;
+    const std::optional<SheetList> frames = readSheetListQuietly(file, set);
     if (!frames)
         return std::nullopt;
     std::set<std::string, std::less<>> names;
@@ -143,6 +152,23 @@ std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::strin
 }
 
 } // namespace
+
+Ref<Texture> twoXPictureOfPair(const std::string& file, const std::string& partsName, TwoXBound bound,
+                               const PartPlaces& twoX, const std::optional<PartPlaces>& oneX) {
+    std::optional<Relayout> standInLayout;
+    if (oneX)
+        standInLayout = placesIn2x(twoX, *oneX);
+    Ref<Texture> texture =
+        textureCache()
+            .get(file, PictureSet::TwoX, holdsThePartsOf(twoX, partsName, bound), std::move(standInLayout))
+            ->texture;
+    // The 1x picture stretched would not fit the 2x places: the 1x pair stands in instead.
+    if (texture->standsIn()) {
+        textureCache().remove(file);
+        return nullptr;
+    }
+    return texture;
+}
 
 std::optional<std::string> whyNotWithin(const Rect& region, const Texture& picture) {
     const std::array numbers{region.origin.x, region.origin.y, region.size.width, region.size.height};
@@ -170,14 +196,10 @@ void FrameCache::addSheet(const std::string& sheet) {
     std::optional<SheetList> list = loadSheetList(listFile, set);
     Ref<Texture> texture;
     if (list && set == PictureSet::TwoX) {
-        texture = textureCache()
-                      .get(pictureFile, set, holdsTheFramesOf(*list), placesIn2x(*list, listFile))
-                      ->texture;
-        // The 1x picture stretched would not fit the 2x list: the 1x pair stands in instead.
-        if (texture->standsIn()) {
-            textureCache().remove(pictureFile);
+        texture = twoXPictureOfPair(pictureFile, "the frames of its list", TwoXBound::EachSide, *list,
+                                    readSheetListQuietly(listFile, PictureSet::OneX));
+        if (!texture)
             list.reset();
-        }
     }
     if (!list && set == PictureSet::TwoX)
         list = loadSheetList(listFile, set = PictureSet::OneX);

@@ -24,18 +24,43 @@ struct Atlas {
     ByName<std::optional<Rect>> regions;
 };
 
-Atlas readAtlas(const std::string& file, const json& source, PictureSet set) {
-    // Checked before the picture is loaded, since a broken atlas leaves its picture to the other set.
+/// The regions of an atlas, checked before its picture is loaded, since a broken atlas leaves its picture
+/// to the other set.
+PartPlaces regionsOf(const json& source) {
     const json& density = source.at("density");
     if (!isSaneDensity(density.get<double>()))
         throw std::runtime_error("its density, " + density.dump() + ", is not from 0.25 to 16");
     const json& regions = source.at("regions");
     if (regions.empty())
         throw std::runtime_error("it lists no regions");
-    Atlas atlas{textureCache().get(source.at("picture").get<std::string>(), set)->texture, density};
+    PartPlaces places;
     for (const auto& [name, region] : regions.items()) {
         const auto [x, y, width, height] = region.get<std::array<float, 4>>();
-        const Rect place{{x, y}, {width, height}};
+        places[name] = {x, y, width, height};
+    }
+    return places;
+}
+
+/// The regions of the 1x atlas, if it can be read and lays out that picture too. Nothing is reported.
+std::optional<PartPlaces> oneXRegionsOf(const std::string& file, const std::string& picture) {
+    std::string why;
+    const std::optional<std::string> text = readAssetQuietly(file, PictureSet::OneX, why);
+    if (!text)
+        return std::nullopt;
+    try {
+        const json source = parseJsonAsset(*text);
+        if (source.at("picture").get<std::string>() == picture)
+            return regionsOf(source);
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+Atlas readAtlas(const std::string& file, const json& source, const PartPlaces& regions, Ref<Texture> texture,
+                PictureSet set) {
+    Atlas atlas{std::move(texture), source.at("density")};
+    for (const auto& [name, region] : regions) {
+        const Rect place{{*region[0], *region[1]}, {*region[2], *region[3]}};
         const std::optional<std::string> why = whyNotWithin(place, *atlas.texture);
         if (why)
             reportMissing(name + " in " + placeInSet(file, set), *why);
@@ -134,18 +159,31 @@ auto load(const std::string& file, Read read, PictureSet set = PictureSet::OneX)
 }
 
 /// An atlas and its picture come from one set. Only the atlas names its picture, so the 2x set's serves
-/// when that set has the picture too; otherwise, or if it is broken, the 1x one does.
+/// when that set has the picture too; otherwise, or if either is broken, the 1x pair does.
 std::optional<Atlas> loadAtlas(const std::string& file) {
     if (setHolding({file}) == PictureSet::TwoX) {
         const auto readWhole = [&](const json& source) -> std::optional<Atlas> {
-            if (setHolding({source.at("picture").get<std::string>()}) == PictureSet::OneX)
+            const std::string picture = source.at("picture").get<std::string>();
+            if (setHolding({picture}) == PictureSet::OneX)
                 return std::nullopt;
-            return readAtlas(file, source, PictureSet::TwoX);
+            const PartPlaces regions = regionsOf(source);
+            // Each set's atlas is packed by itself, so its 2x picture may be of another shape.
+            Ref<Texture> texture = twoXPictureOfPair(picture, "the regions of its atlas", TwoXBound::Pixels,
+                                                     regions, oneXRegionsOf(file, picture));
+            if (!texture)
+                return std::nullopt;
+            return readAtlas(file, source, regions, std::move(texture), PictureSet::TwoX);
         };
         if (const auto atlas = load(file, readWhole, PictureSet::TwoX); atlas && *atlas)
             return **atlas;
     }
-    return load(file, [&](const json& source) { return readAtlas(file, source, PictureSet::OneX); });
+    return load(file, [&](const json& source) {
+        const PartPlaces regions = regionsOf(source);
+        return readAtlas(
+            file, source, regions,
+            textureCache().get(source.at("picture").get<std::string>(), PictureSet::OneX)->texture,
+            PictureSet::OneX);
+    });
 }
 
 } // namespace
