@@ -71,6 +71,18 @@ TEST(ReadWholeFile, RefusesADeviceBehindALinkUnread) {
     EXPECT_THAT(read.failure, HasSubstr("device"));
 }
 
+TEST(CheckFile, TakesAPlainFileOfAnySizeUnreadAndRefusesTheRestWithoutWaiting) {
+    const TempFolder folder;
+    writeFile(folder / "huge", "");
+    fs::resize_file(folder / "huge", std::uintmax_t{1} << 40);
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const FileBytes huge = checkFile(folder / "huge");
+    EXPECT_TRUE(huge.isWhole()) << huge.failure;
+    EXPECT_TRUE(huge.bytes.empty());
+    EXPECT_EQ(checkFile(folder / "pipe").failure, "it is a named pipe, not a file");
+    EXPECT_EQ(checkFile(folder / "missing").error, ENOENT);
+}
+
 fs::perms permissions(const fs::path& file) { return fs::status(file).permissions(); }
 
 /// A folder that holds an old file, under its own name and behind a link.

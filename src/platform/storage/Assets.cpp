@@ -5,13 +5,7 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace flockbash {
 
@@ -24,16 +18,13 @@ bool twoXHolds(std::string_view file) {
     if (const auto found = holds.find(file); found != holds.end())
         return found->second;
     const std::string name(file);
-    const std::filesystem::path path = assetPath(name, PictureSet::TwoX);
-    std::error_code error;
-    const bool isThere = std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found;
+    const FileBytes checked = checkFile(assetPath(name, PictureSet::TwoX));
     // One that is there but cannot be read is as good as missing.
-    const std::optional<std::string> reason = isThere ? whyUnreadable(path) : std::nullopt;
-    if (!isThere)
+    if (checked.error == ENOENT || checked.error == ENOTDIR)
         reportMissing(placeInSet(name, PictureSet::TwoX), "it is not in the 2x set, so the 1x one stands in");
-    else if (reason)
-        reportMissing(placeInSet(name, PictureSet::TwoX), *reason + ", so the 1x one stands in");
-    return holds[name] = isThere && !reason;
+    else if (!checked.isWhole())
+        reportMissing(placeInSet(name, PictureSet::TwoX), whyNotRead(checked) + ", so the 1x one stands in");
+    return holds[name] = checked.isWhole();
 }
 
 /// Each one outside these is a mistake: 1e300 and 1e-40 become infinity and nearly 0 as floats.
@@ -81,28 +72,6 @@ std::string placeInSet(const std::string& file, PictureSet set) {
 
 std::filesystem::path assetPath(const std::string& file, PictureSet set) {
     return host().assetFolder() / placeInSet(file, set);
-}
-
-std::optional<std::string> whyUnreadable(const std::filesystem::path& path) {
-    // Opened once, without blocking, and checked on the descriptor: a pipe put there after a look at the
-    // path would hold the game until something wrote to it.
-    int descriptor = -1;
-    do
-        descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    while (descriptor < 0 && errno == EINTR);
-    if (descriptor < 0) {
-        if (errno == ENOENT)
-            return "there is no such file";
-        return std::string("it cannot be read: ") + std::strerror(errno);
-    }
-    struct stat status {};
-    std::optional<std::string> reason;
-    if (fstat(descriptor, &status) != 0)
-        reason = std::string("it cannot be read: ") + std::strerror(errno);
-    else if (!S_ISREG(status.st_mode))
-        reason = "it is not a file";
-    close(descriptor);
-    return reason;
 }
 
 std::optional<std::string> readAssetQuietly(const std::string& file, PictureSet set, std::string& why,

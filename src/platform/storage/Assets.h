@@ -24,11 +24,6 @@ std::filesystem::path assetsBesideProgram();
 std::string placeInSet(const std::string& file, PictureSet set);
 std::filesystem::path assetPath(const std::string& file, PictureSet set = PictureSet::OneX);
 
-/// Why the file cannot be read, or nothing when it can: there is none, it is not a plain file, or the
-/// system's reason. Only a plain file is opened, since a pipe would hold the game until something wrote
-/// to it.
-std::optional<std::string> whyUnreadable(const std::filesystem::path& path);
-
 /// Far above the largest list, skeleton, atlas or text table that is built (a skeleton of 33 KB), and
 /// small enough that none costs much: every entry takes a dozen bytes at least, so it also bounds how
 /// many a list can have.

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace flockbash {
 
@@ -209,8 +210,10 @@ std::string notAFile(unsigned mode) {
 
 namespace {
 
-/// The file opened, without blocking, and checked on its descriptor: a regular file within the bound.
-Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest, FileBytes& read) {
+/// The file opened, without blocking, and checked on its descriptor: a regular file within the bound. Room
+/// for its bytes is made where they are to be read.
+Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest, FileBytes& read,
+                       bool isToBeRead = true) {
     int opened = -1;
     do
         opened = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -227,7 +230,7 @@ Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest
         read.failure = notAFile(status.st_mode);
     else if (static_cast<std::uintmax_t>(status.st_size) > largest)
         read.failure = tooLarge(static_cast<std::uintmax_t>(status.st_size), largest);
-    else
+    else if (isToBeRead)
         read.bytes.reserve(static_cast<std::size_t>(status.st_size));
     return descriptor;
 }
@@ -275,6 +278,12 @@ FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t larges
     if (!read.isWhole())
         read.bytes.clear();
     return read;
+}
+
+FileBytes checkFile(const std::filesystem::path& file) {
+    FileBytes checked;
+    openChecked(file, std::numeric_limits<std::uintmax_t>::max(), checked, false);
+    return checked;
 }
 
 FileStart readFileStart(const std::filesystem::path& file, std::uintmax_t largest, std::size_t count) {

@@ -28,6 +28,9 @@ struct FileBytes {
 /// so that a pipe in its place never holds the game. A read interrupted by a signal goes on; a file that
 /// grows past the bound while it is read fails all the same, having read no more than the bound.
 FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t largest);
+/// The same file opened and checked, of any size, and closed unread: whole, with no bytes, where it is a
+/// regular file that can be read.
+FileBytes checkFile(const std::filesystem::path& file);
 
 /// Writes `bytes` as the whole of `file`, or of the file that its links lead to, so that a link stays
 /// one. They go into a draft of this write's own beside it, which takes the name only once it is whole
