@@ -1,14 +1,13 @@
 #include "platform/render/PictureFile.h"
 
 #include "platform/Color.h"
-#include "platform/storage/Files.h"
+#include "platform/storage/Assets.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <span>
 
@@ -171,14 +170,6 @@ SdlHandle<SDL_Surface> relaidOut(SDL_Surface& picture, const Relayout& layout) {
         SDL_SoftStretchLinear(&picture, &source, relaid.get(), &target);
     }
     return relaid;
-}
-
-std::string whyNotRead(const FileBytes& read) {
-    if (read.error == ENOENT)
-        return "there is no such file";
-    if (read.error != 0)
-        return "it cannot be read: " + read.failure;
-    return read.failure;
 }
 
 } // namespace
