@@ -49,20 +49,21 @@ Effect loadEffect(const std::filesystem::path& file, std::string& why) {
         why = *notMp3;
         return nullptr;
     }
-    const std::optional<double> seconds = mp3Seconds(read.bytes);
-    if (!seconds) {
+    const std::optional<Mp3Frames> frames = mp3Frames(read.bytes);
+    if (!frames) {
         why = "its frames are broken";
         return nullptr;
     }
-    if (*seconds > longestEffectSeconds) {
+    if (frames->seconds > longestEffectSeconds) {
         char line[80];
-        std::snprintf(line, sizeof line, "it lasts %.1f s, more than the %g an effect may", *seconds,
+        std::snprintf(line, sizeof line, "it lasts %.1f s, more than the %g an effect may", frames->seconds,
                       longestEffectSeconds);
         why = line;
         return nullptr;
     }
+    // The frames alone, so that the decoder finds none in the tags, and plays no longer than was counted.
     Effect effect(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1));
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(frames->bytes.data(), static_cast<int>(frames->bytes.size())), 1));
     if (!effect)
         why = Mix_GetError();
     return effect;
