@@ -20,8 +20,11 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int channelCount = 48;
-/// A sound file any larger is music, which is streamed.
-constexpr std::uintmax_t largestEffectBytes = 200'000;
+/// The 12 s below at 320 kb/s, the most an MP3 may carry, take 480 KB; the rest is room for tags, a
+/// cover picture of half a megabyte among them. Only the frames are decoded, and the file's bytes are
+/// let go once they are. The built music is larger still, so that the mixer, which tries every sound
+/// as an effect at start, refuses it by its size without reading it.
+constexpr std::uintmax_t largestEffectBytes = 1 << 20;
 /// Nearly three times the longest effect that is built (4.3 s): the mixer holds each effect whole, at
 /// 350 KB a second.
 constexpr double longestEffectSeconds = 12;
