@@ -67,7 +67,7 @@ TEST(Mixer, TakesEveryBuiltEffectAndMusic) {
         if (entry.path().extension() != ".mp3")
             continue;
         // Music is what is too large to be an effect.
-        if (entry.file_size() > 200'000) {
+        if (entry.file_size() > 1 << 20) {
             mixer->playMusic(entry.path().filename());
         } else {
             mixer->playEffect(entry.path().filename(), false);
