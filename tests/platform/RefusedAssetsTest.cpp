@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const TempFolder& assets, const std::string& file) {
                                 assets.write(file, assets.read("snd_back_play.mp3"));
                             },
-                            "missing snd_click.mp3: it holds 1454165 bytes, more than the 200000 it may"}));
+                            "missing snd_click.mp3: it holds 1454165 bytes, more than the 1048576 it may"}));
 
 INSTANTIATE_TEST_SUITE_P(Music, RefusedFile,
                          testing::Values(Refusal{"snd_back_play.mp3", pipe(),

@@ -20,8 +20,11 @@ namespace {
 
 constexpr int sampleRate = 44100;
 constexpr int channelCount = 48;
-/// A sound file any larger is music, which is streamed.
-constexpr std::uintmax_t largestEffectBytes = 200'000;
+/// The 12 s below at 320 kb/s, the most an MP3 may carry, take 480 KB; the rest is room for tags, a
+/// cover picture of half a megabyte among them. Only the frames are decoded, and the file's bytes are
+/// let go once they are. The built music is larger still, so that the mixer, which tries every sound
+/// as an effect at start, refuses it by its size without reading it.
+constexpr std::uintmax_t largestEffectBytes = 1 << 20;
 /// Nearly three times the longest effect that is built (4.3 s): the mixer holds each effect whole, at
 /// 350 KB a second.
 constexpr double longestEffectSeconds = 12;
@@ -49,20 +52,21 @@ Effect loadEffect(const std::filesystem::path& file, std::string& why) {
         why = *notMp3;
         return nullptr;
     }
-    const std::optional<double> seconds = mp3Seconds(read.bytes);
-    if (!seconds) {
+    const std::optional<Mp3Frames> frames = mp3Frames(read.bytes);
+    if (!frames) {
         why = "its frames are broken";
         return nullptr;
     }
-    if (*seconds > longestEffectSeconds) {
+    if (frames->seconds > longestEffectSeconds) {
         char line[80];
-        std::snprintf(line, sizeof line, "it lasts %.1f s, more than the %g an effect may", *seconds,
+        std::snprintf(line, sizeof line, "it lasts %.1f s, more than the %g an effect may", frames->seconds,
                       longestEffectSeconds);
         why = line;
         return nullptr;
     }
+    // The frames alone, so that the decoder finds none in the tags, and plays no longer than was counted.
     Effect effect(
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1));
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(frames->bytes.data(), static_cast<int>(frames->bytes.size())), 1));
     if (!effect)
         why = Mix_GetError();
     return effect;
