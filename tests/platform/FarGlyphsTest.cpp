@@ -57,6 +57,13 @@ std::string trueTypeFont(int em, const std::map<char32_t, std::vector<Contour>>&
     cmap(0)(1)(3)(10)(12, 4)(12)(0)(16 + 12 * (glyphs - 1), 4)(0, 4)(glyphs - 1, 4);
     std::int64_t glyph = 1;
     for (const auto& [letter, contours] : letters) {
+        cmap(letter, 4)(letter, 4)(glyph++, 4);
+        if (contours.empty()) {
+            // A blank, which has no bytes in glyf.
+            loca(static_cast<std::int64_t>(glyf.bytes.size()), 4);
+            hmtx(em)(0);
+            continue;
+        }
         int left = INT16_MAX, bottom = INT16_MAX, right = INT16_MIN, top = INT16_MIN;
         std::size_t points = 0;
         for (const Contour& contour : contours) {
@@ -85,7 +92,6 @@ std::string trueTypeFont(int em, const std::map<char32_t, std::vector<Contour>>&
         }
         loca(static_cast<std::int64_t>(glyf.padded().bytes.size()), 4);
         hmtx(em)(left);
-        cmap(letter, 4)(letter, 4)(glyph++, 4);
     }
 
     const std::vector<std::pair<std::string, std::string>> tables{
@@ -119,7 +125,8 @@ std::string trueTypeFont(int em, const std::map<char32_t, std::vector<Contour>>&
     return directory.bytes + contents.bytes;
 }
 
-/// An em of 250, as small as the font of the issue: I and T, with or without a speck at each far corner.
+/// An em of 250, as small as the font of the issue: I and T, with or without a speck at each far corner,
+/// and J, a blank but for a speck at one of them: far, but a bitmap as small as the speck.
 std::string lettersFont(bool reachingFar) {
     const std::vector<Contour> i{{{90, 0}, {90, 180}, {160, 180}, {160, 0}}};
     const std::vector<Contour> t{{{20, 140}, {20, 180}, {230, 180}, {230, 140}},
@@ -134,7 +141,10 @@ std::string lettersFont(bool reachingFar) {
         }
         return letter;
     };
-    return trueTypeFont(250, {{U'I', withSpecks(i)}, {U'T', withSpecks(t)}});
+    return trueTypeFont(250,
+                        {{U'I', withSpecks(i)},
+                         {U'J', reachingFar ? std::vector<Contour>{specks.back()} : std::vector<Contour>{}},
+                         {U'T', withSpecks(t)}});
 }
 
 /// How far the address space may grow past what the game holds once it has drawn: far less than the
@@ -227,7 +237,7 @@ TEST(FarReachingGlyphs, DrawTheirLettersAsWithoutTheirFarPartsWithinAPageOfMemor
         const auto drawn = [&](const std::string& font, const TextStyle& style) {
             TextStyle inFont = style;
             inFont.font = font;
-            const Ref<Label> label = Label::create("ITI", inFont);
+            const Ref<Label> label = Label::create("ITJI", inFont);
             stage.add(label, {.at = screenCentre});
             Pixels pixels = Pixels::of(game.draw());
             label->removeFromParent();
