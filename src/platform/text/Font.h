@@ -6,6 +6,8 @@
 #include <tuple>
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
+struct FT_BBox_;
 struct FT_LibraryRec_;
 
 namespace flockbash {
@@ -20,6 +22,7 @@ public:
 
     /// False for a file that was reported as missing or broken.
     bool isReadable() const { return face_ != nullptr; }
+    const std::string& file() const { return file_; }
     bool has(char32_t letter) const;
     /// How far the pen moves on, as a share of the font size.
     float advance(char32_t letter);
@@ -30,6 +33,7 @@ public:
     FT_FaceRec_* face() const { return face_; }
 
 private:
+    std::string file_;
     /// The file, which the face is read from.
     std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
@@ -69,7 +73,14 @@ public:
     const Glyph& glyph(const GlyphKey& key, SDL_Renderer* renderer);
 
 private:
+    struct Coverage;
+
     Glyph rasterise(const GlyphKey& key, SDL_Renderer* renderer);
+    /// What of a glyph too large for a page lies on a page's worth around its letter.
+    Glyph rasteriseNearItsLetter(const GlyphKey& key, FT_GlyphRec_* shape, const FT_BBox_& box,
+                                 SDL_Renderer* renderer);
+    /// Puts a bitmap of coverage on a page. Empty for one with no pixels.
+    Glyph place(const Coverage& coverage, SDL_Renderer* renderer);
     Glyph reserve(int width, int height);
 
     FT_LibraryRec_* library_ = nullptr;
