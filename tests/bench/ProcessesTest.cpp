@@ -138,7 +138,7 @@ TEST_F(BadBenchArguments, AreNoneOfThoseThatTheBenchGives) {
     EXPECT_EQ(run("flockbash-bench-bare", {picture, "2.000000"}).status, 0);
 }
 
-// The figures are what a child is run for: losing them silently would leave the bench reading nothing.
+// The figures are what these programs are run for: lost without a word, a run would seem to have gone well.
 TEST_F(BenchFigures, ThatCannotBeWrittenEndInALineAndAFailure) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
@@ -149,6 +149,7 @@ TEST_F(BenchFigures, ThatCannotBeWrittenEndInALineAndAFailure) {
     const Case cases[] = {
         {"flockbash-bench", {"--child", "first-frames", "1", "new", "0"}},
         {"flockbash-bench-bare", {picture, "1"}},
+        // The bench's own report ends the same way; listing the benchmarks runs none.
         {"flockbash-bench", {"--benchmark_list_tests=true"}},
     };
     for (const auto& [program, arguments] : cases) {
