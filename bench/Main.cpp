@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return EXIT_SUCCESS;
+    return flockbash::endFigures(std::filesystem::path(argv[0]).filename().string());
 }

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <sstream>
 
 extern char** environ;
@@ -130,6 +132,17 @@ bool registerChild(const std::string& name, const std::string& usage, ChildMain 
 
 void printFigure(const std::string& name, double value) { std::printf("%s %.17g\n", name.c_str(), value); }
 
+int endFigures(const std::string& program) {
+    errno = 0;
+    // The benchmarks' reports go through std::cout, which shares the C stream's buffer.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout) && std::cout.flush())
+        return EXIT_SUCCESS;
+    // A write that failed before this flush has left no reason of its own.
+    const int reason = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "%s: its figures cannot be written: %s\n", program.c_str(), std::strerror(reason));
+    return EXIT_FAILURE;
+}
+
 double numberIn(const std::string& word, double least, double most) {
     char* end = nullptr;
     errno = 0;
@@ -174,8 +187,7 @@ int runChildIfAsked(int argc, char** argv) {
     } catch (const BadArgument& bad) {
         return refuse(program, usage, bad.what());
     }
-    std::fflush(stdout);
-    return EXIT_SUCCESS;
+    return endFigures(program);
 }
 
 Spread spreadOf(std::vector<double> values) {

@@ -41,6 +41,9 @@ using ChildMain = void (*)(const std::vector<std::string>& arguments);
 /// `usage` names the arguments, one word each: "SCALE drawn|undrawn TRIPS".
 bool registerChild(const std::string& name, const std::string& usage, ChildMain child);
 void printFigure(const std::string& name, double value);
+/// Writes out what is left of the figures. EXIT_SUCCESS, or EXIT_FAILURE with a line on standard error
+/// when they could not all be written, for whoever reads them would find them missing.
+int endFigures(const std::string& program);
 double steadyNanoseconds();
 
 /// The most pixels a point that a child takes: its window, 1024 points tall, is then as tall as a texture

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -69,10 +70,16 @@ int main(int argc, char** argv) {
     const auto drawn = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("first_frame_ns %lld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(drawn).count()));
+    // Whoever started it reads the figure; without it the run is lost, so that must not pass for success.
+    errno = 0;
+    const bool isWritten = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!isWritten)
+        std::fprintf(stderr, "flockbash-bench-bare: its figures cannot be written: %s\n",
+                     std::strerror(errno != 0 ? errno : EIO));
     SDL_FreeSurface(picture);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_VideoQuit();
-    return EXIT_SUCCESS;
+    return isWritten ? EXIT_SUCCESS : EXIT_FAILURE;
 }

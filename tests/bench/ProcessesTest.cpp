@@ -1,6 +1,7 @@
 // The bench's children: what they are started with, and what they are given of each other.
 
 #include "Processes.h"
+#include "support/TempFolder.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -54,12 +55,14 @@ struct Outcome {
     std::string errors;
 };
 
-/// Runs a program built beside this one, and keeps what it says on standard error.
-Outcome run(const std::string& program, const std::vector<std::string>& arguments) {
+/// Runs a program built beside this one with its standard output on `figures`, and keeps what it says on
+/// standard error.
+Outcome run(const std::string& program, const std::vector<std::string>& arguments,
+            const std::string& figures = "/dev/null") {
     std::string command = "'" + besideThisProgram(program).string() + "'";
     for (const std::string& argument : arguments)
         command += " '" + argument + "'";
-    command += " 2>&1 >/dev/null";
+    command += " 2>&1 >'" + figures + "'";
     FILE* output = popen(command.c_str(), "r");
     if (!output)
         return {};
@@ -72,8 +75,10 @@ Outcome run(const std::string& program, const std::vector<std::string>& argument
     return outcome;
 }
 
-struct BadBenchArguments : testing::Test {
-    std::string picture = testing::TempDir() + "bench-bare.bmp";
+/// A picture for the bare yardstick to draw, in a folder of the test's own: tests run side by side.
+struct WithAPicture : testing::Test {
+    TempFolder folder;
+    std::string picture = folder / "bench-bare.bmp";
 
     void SetUp() override {
         SDL_Surface* square = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
@@ -81,8 +86,9 @@ struct BadBenchArguments : testing::Test {
         ASSERT_EQ(SDL_SaveBMP(square, picture.c_str()), 0);
         SDL_FreeSurface(square);
     }
-    void TearDown() override { std::filesystem::remove(picture); }
 };
+struct BadBenchArguments : WithAPicture {};
+struct BenchFigures : WithAPicture {};
 
 TEST_F(BadBenchArguments, EndInAUsageLineAndStatusTwo) {
     struct Case {
@@ -130,6 +136,29 @@ TEST_F(BadBenchArguments, AreNoneOfThoseThatTheBenchGives) {
     // As the bench writes them, with std::to_string.
     EXPECT_EQ(run("flockbash-bench", {"--child", "first-frames", "1.000000", "new", "0.000000"}).status, 0);
     EXPECT_EQ(run("flockbash-bench-bare", {picture, "2.000000"}).status, 0);
+}
+
+// The figures are what these programs are run for: lost without a word, a run would seem to have gone well.
+TEST_F(BenchFigures, ThatCannotBeWrittenEndInALineAndAFailure) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    struct Case {
+        const char* program;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"flockbash-bench", {"--child", "first-frames", "1", "new", "0"}},
+        {"flockbash-bench-bare", {picture, "1"}},
+        // The bench's own report ends the same way; listing the benchmarks runs none.
+        {"flockbash-bench", {"--benchmark_list_tests=true"}},
+    };
+    for (const auto& [program, arguments] : cases) {
+        SCOPED_TRACE(program + (" " + arguments.front()));
+        const Outcome outcome = run(program, arguments, "/dev/full");
+        EXPECT_EQ(outcome.status, EXIT_FAILURE);
+        EXPECT_EQ(outcome.errors,
+                  program + std::string(": its figures cannot be written: No space left on device\n"));
+    }
 }
 
 } // namespace

@@ -258,7 +258,6 @@ TEST(TheDriveProgram, RefusesWhatItCannotDoAndPlaysOn) {
     const TempFolder folder;
     const std::string longWord(1 << 20, '7');
     const std::string shot = "shot " + (folder / "shot.png").string();
-    const std::string tooLarge = "cannot open a window: Window is too large.";
     // its options, the command, and what the error says
     const std::tuple<std::vector<std::string>, std::string, std::string> cases[] = {
         {{}, "wait 1.6e17", "that is longer than the clock can count"},
@@ -267,8 +266,8 @@ TEST(TheDriveProgram, RefusesWhatItCannotDoAndPlaysOn) {
         {{},
          "shot " + (folder / longWord).string(),
          "the line is longer than 8192 bytes: \"shot " + folder.path().string()},
-        {{"--scale", "8.01"}, shot, tooLarge},
-        {{"--scale", "16"}, shot, tooLarge},
+        {{}, shot + std::string(1, '\0') + ".old", "the line holds a NUL byte"},
+        {{"--draw"}, shot + std::string(1, '\0'), "the line holds a NUL byte"},
     };
     for (const auto& [options, command, error] : cases) {
         const std::string name = (options.empty() ? "" : options.back() + " ") + command.substr(0, 12);
@@ -285,6 +284,30 @@ TEST(TheDriveProgram, RefusesWhatItCannotDoAndPlaysOn) {
         EXPECT_FALSE(next.contains("error")) << name << ": " << next;
         EXPECT_FALSE(std::filesystem::exists(folder / "shot.png")) << name;
     }
+}
+
+// Started, it would fail only at its first drawing, and with --draw every command would fail after a
+// frame had run.
+TEST(TheDriveProgram, RefusesAScaleThatNoWindowCouldHaveBeforeAnythingStarts) {
+    const std::vector<std::string> refused[] = {
+        {"--scale", "8.001"}, {"--scale", "8.01"}, {"--draw", "--scale", "9"},
+        {"--scale", "16"},    {"--scale", "1e30"}, {"--scale", "nan"},
+        {"--scale", "inf"},   {"--scale", "0.9"},  {"--lang", "de"},
+    };
+    for (const std::vector<std::string>& options : refused) {
+        const std::string name = options.back();
+        Drive drive({.arguments = options, .readsError = true});
+        drive.send("wait 0.1");
+        drive.closeInput();
+        EXPECT_TRUE(drive.answer().is_null()) << name;
+        const std::optional<int> status = drive.end();
+        ASSERT_TRUE(status) << name;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << name << ": status " << *status;
+        EXPECT_THAT(drive.errorText(), testing::HasSubstr("\nusage: flockbash-drive [--seed N]")) << name;
+    }
+    Drive largest({.arguments = {"--scale", "8"}});
+    largest.send("wait 0.1");
+    EXPECT_EQ(largest.answer()["time"], 0.1);
 }
 
 TEST(TheDriveProgram, ReadsNoMoreOfALongLineThanACommandTakes) {

@@ -139,8 +139,30 @@ TEST(Drive, ABadCommandChangesNothing) {
                                                       {"--scale", "0.9"},
                                                       {"--scale", "two"},
                                                       {"--scale", "nan"},
-                                                      {"--scale", "inf"}})
-        EXPECT_THROW(optionsOf(arguments), std::invalid_argument);
+                                                      {"--scale", "inf"},
+                                                      {"--scale", "8.001"},
+                                                      {"--scale", "9"},
+                                                      {"--scale", "1e30"}})
+        EXPECT_THROW(optionsOf(arguments), std::invalid_argument) << arguments.back();
+    // Its window, 1024 points tall, is then as tall as a texture may be.
+    EXPECT_EQ(optionsOf({"--scale", "8"}).scale, 8);
+}
+
+// std::getline keeps a NUL, and a path cut short at it would be another file.
+TEST(Drive, ALineHoldingANulIsRefusedAndDoesNothing) {
+    const TempFolder folder;
+    Game game;
+    const std::string nul(1, '\0');
+    std::istringstream script("shot " + (folder / "out").string() + nul + ".png\n" + "wait 1" + nul + "\n" +
+                              "tap 307 512" + nul + "\n" + "get gold" + nul + "\n" + nul + "\nwait 0.5\n");
+    for (int line = 0; line < 5; ++line) {
+        const json answer = json::parse(runNextDriveCommand(game, script).value());
+        EXPECT_EQ(answer.value("error", ""), "the line holds a NUL byte") << line;
+        EXPECT_EQ(answer["time"], 0) << line;
+        EXPECT_FALSE(answer.contains("value")) << line;
+    }
+    EXPECT_EQ(json::parse(runNextDriveCommand(game, script).value())["time"], 0.5);
+    EXPECT_EQ(folder.names(), std::set<std::string>{});
 }
 
 TEST(Drive, ReadsAScriptALineAtATimeAndRefusesALineLongerThanAnyCommand) {
@@ -166,7 +188,8 @@ TEST(Drive, ReadsAScriptALineAtATimeAndRefusesALineLongerThanAnyCommand) {
 
 TEST(Drive, AScaleThatNoWindowCouldHaveIsAnErrorAtTheShot) {
     const TempFolder folder;
-    Game game(optionsOf({"--scale", "1e9"}));
+    // The command line refuses one, but a simulation may be given any.
+    Game game({.scale = 1e9});
     const json answer = answerTo(game, "shot " + (folder / "shot.png").string());
     EXPECT_TRUE(answer.value("error", "").starts_with("cannot open a window")) << answer;
     EXPECT_FALSE(std::filesystem::exists(folder / "shot.png"));

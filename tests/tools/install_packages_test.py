@@ -17,8 +17,11 @@ SHIMS = {
     "dpkg-query": 'for p in $INSTALLED; do [ "$p" = "$4" ] && echo installed && exit 0; done; exit 1',
     "id": "echo $FAKE_UID",
     "apt-get": 'echo "$@" >> "$LOG"',
-    "sudo": 'echo sudo >> "$LOG"; exec "$@"',
+    "sudo": '[ "$1" = -v ] && exit 0; echo sudo >> "$LOG"; exec "$@"',
 }
+# A sudo that this user may not use, whatever it is asked.
+REFUSING_SUDO = 'echo "$USER is not in the sudoers file." >&2; exit 1'
+
 # The real programs that the script may use besides.
 TOOLS = ("sh", "dirname", "sed", "awk", "grep", "env", "cat")
 
@@ -48,9 +51,11 @@ class InstallPackages(unittest.TestCase):
         for tool in TOOLS:
             (self.bin / tool).symlink_to(shutil.which(tool))
 
-    def install(self, *sections, uid=0, sudo=False, installed=()):
-        """Runs the script as user `uid`; gives its result and the packages that apt-get installed."""
-        for name, body in SHIMS.items():
+    def install(self, *sections, uid=0, sudo=None, installed=()):
+        """Runs the script as user `uid`, with a sudo that "allows", "refuses" or is None; gives its result
+        and the packages that apt-get installed."""
+        shims = dict(SHIMS, sudo=REFUSING_SUDO if sudo == "refuses" else SHIMS["sudo"])
+        for name, body in shims.items():
             shim = self.bin / name
             if name != "sudo" or sudo:
                 shim.write_text("#!/bin/sh\n" + body + "\n")
@@ -89,18 +94,20 @@ class InstallPackages(unittest.TestCase):
         self.assertEqual(self.install()[2], all_packages())
 
     def test_who_may_install(self):
-        # uid, whether sudo is there, and whether apt-get runs through sudo, or nothing runs at all
-        cases = ((0, False, False), (1000, True, True), (1000, False, None))
+        # uid, the sudo there is, and whether apt-get runs through sudo, or nothing runs at all and the
+        # advice ends so
+        cases = ((0, None, False), (1000, "allows", True), (1000, None, "install sudo"),
+                 (1000, "refuses", "sudo did not let you"))
         for uid, sudo, through_sudo in cases:
             with self.subTest(uid=uid, sudo=sudo):
                 (self.bin / "sudo").unlink(missing_ok=True)
                 result, asked, packages = self.install("check", uid=uid, sudo=sudo, installed=["clang-tidy"])
-                if through_sudo is None:
+                if isinstance(through_sudo, str):
                     self.assertNotEqual(result.returncode, 0)
                     self.assertEqual(asked, [])
                     self.assertIn("missing: clang-format\n", result.stderr)
                     self.assertIn("as root", result.stderr)
-                    self.assertIn("install sudo", result.stderr)
+                    self.assertIn(through_sudo, result.stderr)
                     # A new machine has no package lists yet: the commands are those the script runs as root.
                     commands = [line.split() for line in result.stderr.splitlines() if line.startswith("    ")]
                     self.assertEqual(commands, [["apt-get", "update"],

@@ -1,4 +1,5 @@
 #include "drive/Script.h"
+#include "platform/render/PictureFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,12 @@ public:
 private:
     std::istringstream stream_;
 };
+
+std::string shortest(double number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
+}
 
 double rounded(double value) { return std::round(value * 100) / 100; }
 
@@ -183,9 +190,13 @@ SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
         } else if (option == "--draw") {
             options.drawsEveryFrame = true;
         } else if (option == "--scale") {
+            // What the window shows is drawn into a texture, which may be no taller than a picture.
+            constexpr float largestScale = largestPictureSide / screenSize.height;
             options.scale = parse<float>(value());
-            if (!(options.scale >= 1))
-                throw std::invalid_argument("--scale takes a number of 1 or more");
+            if (!(options.scale >= 1 && options.scale <= largestScale))
+                throw std::invalid_argument("--scale takes a number from 1 to " + shortest(largestScale) +
+                                            ", at which the window is " + std::to_string(largestPictureSide) +
+                                            " pixels tall");
         } else {
             throw std::invalid_argument("there is no option " + option);
         }
@@ -196,6 +207,9 @@ SimulationOptions parseDriveOptions(std::span<const std::string> arguments) {
 std::string runDriveCommand(Simulation& game, const std::string& line) {
     Json extras = Json::object();
     try {
+        // A word cut short at it would be another word: a shot's path another file.
+        if (line.find('\0') != std::string::npos)
+            throw std::invalid_argument("the line holds a NUL byte");
         Words words(line);
         const auto deed = understand(game, words);
         words.expectEnd();

@@ -5,12 +5,28 @@
 #include <cstring>
 #include <iostream>
 
+namespace {
+
+/// Of a command line that it cannot use, as the shell's own tools end.
+constexpr int usageStatus = 2;
+
+} // namespace
+
 int main(int argc, char** argv) {
     flockbash::prepareProcess(flockbash::QuitSignals::EndProgram);
     // The streams keep buffers of their own, so that a long line is skipped a buffer at a time.
     std::ios::sync_with_stdio(false);
+    flockbash::SimulationOptions options;
     try {
-        const auto options = flockbash::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = flockbash::parseDriveOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        // Refused before the game starts, and not at the first drawing once time has passed.
+        std::cerr << "flockbash-drive: " << error.what()
+                  << "\nusage: flockbash-drive [--seed N] [--lang en|ko|ja] "
+                  << "[--settings FILE] [--set KEY=VALUE]... [--draw] [--scale S]\n";
+        return usageStatus;
+    }
+    try {
         flockbash::Simulation game(options);
         while (const std::optional<std::string> answer = flockbash::runNextDriveCommand(game, std::cin)) {
             std::cout << *answer << std::endl;
@@ -23,10 +39,6 @@ int main(int argc, char** argv) {
             }
         }
         return EXIT_SUCCESS;
-    } catch (const std::invalid_argument& error) {
-        std::cerr << "flockbash-drive: " << error.what()
-                  << "\nusage: flockbash-drive [--seed N] [--lang en|ko|ja] "
-                  << "[--settings FILE] [--set KEY=VALUE]... [--draw] [--scale S]\n";
     } catch (const std::exception& error) {
         std::cerr << "flockbash-drive: " << error.what() << '\n';
     }
