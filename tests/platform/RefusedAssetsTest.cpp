@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 
 namespace flockbash {
 namespace {
@@ -49,7 +50,15 @@ ChildRun runInChild(const std::function<void()>& play) {
         dup2(ends[1], STDERR_FILENO);
         close(ends[0]);
         close(ends[1]);
-        play();
+        // A throw must end the child here, not run the rest of the tests in a copy of this process.
+        try {
+            play();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "threw: %s\n", error.what());
+            _exit(3);
+        } catch (...) {
+            _exit(3);
+        }
         _exit(0);
     }
     close(ends[1]);
