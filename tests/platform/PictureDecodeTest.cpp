@@ -571,6 +571,8 @@ TEST_F(OwnDecoder, StartsWhatThreadsItCanWithTheFirstPictureAndDecodesOnTheFrame
                 decoder->decode(readPictureFile(assetPath("title.png"), "title " + std::to_string(number))));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(decoder->threadCount(), allowed);
+        // Its end waits for those alone, and not for the one that could not start.
+        EXPECT_EQ(decoder->threadsRunning(), allowed);
         if (allowed == 4) {
             EXPECT_EQ(said, "");
         } else {
