@@ -104,5 +104,52 @@ TEST(JpegKinds, ThatEncodersMakeAreReadAndDecodedWhole) {
     }
 }
 
+/// The bytes that this thread has read so far, from files, pipes and the like.
+std::uint64_t bytesReadHere() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::uint64_t count = 0;
+    while (io >> key >> count) {
+        if (key == "rchar:")
+            return count;
+    }
+    ADD_FAILURE() << "this system does not count what a thread reads";
+    return 0;
+}
+
+// The frame thread reads the first 64 KiB of a picture, and reads on only for a JPEG whose frame header
+// is still to come: a file of 16 MiB is refused from its header, and nobody reads the rest.
+TEST(PictureFiles, AreReadOnTheFrameThreadNoFurtherThanTheirHeader) {
+    const TempFolder folder;
+    const auto largest = [](std::string start) {
+        start.resize(largestPictureBytes, '\xff');
+        return start;
+    };
+    const struct {
+        const char* what;
+        std::string contents;
+        const char* failure;
+    } cases[] = {
+        {"a GIF", largest(gif()), "it is not a picture: it is neither a PNG nor a JPEG"},
+        {"a PNG of a damaged header", largest(pngClaiming(30, 30).replace(12, 4, "IDAT")),
+         "it is not a picture: its header is damaged"},
+        {"a JPEG damaged before its frame header",
+         largest(std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00!", 9)),
+         "it is not a picture: its header is damaged"},
+        {"a JPEG of four colour components", largest(cmykJpeg()), "it is a JPEG of 4 colour components"},
+        {"a PNG too large", largest(pngClaiming(60000, 60000)), "it is too large: 60000 x 60000 pixels"},
+    };
+    for (const auto& [what, contents, failure] : cases) {
+        SCOPED_TRACE(what);
+        folder.write("guard.png", contents);
+        const std::uint64_t before = bytesReadHere();
+        const PictureFile picture = readPictureFile(folder / "guard.png", "guard.png");
+        // Its header's 64 KiB, and the few bytes of the count itself.
+        EXPECT_LT(bytesReadHere() - before, (64 << 10) + 1024);
+        EXPECT_THAT(picture.header.failure.value_or(""), StartsWith(failure));
+        EXPECT_FALSE(picture.file.rest);
+    }
+}
+
 } // namespace
 } // namespace flockbash
