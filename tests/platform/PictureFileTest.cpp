@@ -6,9 +6,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <fstream>
-#include <functional>
 
 namespace flockbash {
 namespace {

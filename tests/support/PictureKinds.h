@@ -26,7 +26,7 @@ std::string cmykJpeg();
 std::string greyBlocksJpeg(const std::vector<int>& greys, int columns, int restartInterval = 0);
 /// The same JPEG with its Huffman tables moved before its frame header.
 std::string withHuffmanTablesFirst(const std::string& jpeg);
-/// The same JPEG with APP1 segments of `bytes` in all right after its start, full of what would look like
+/// The same JPEG with APP1 segments right after its start, holding `bytes` in all of what would look like
 /// frame headers to a reader that looked for markers in them.
 std::string withAppData(const std::string& jpeg, std::size_t bytes);
 
