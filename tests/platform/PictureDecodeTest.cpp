@@ -257,7 +257,7 @@ TEST_P(DamagedPictures, InThe1xSetAreOneLineAndShowNothing) {
 INSTANTIATE_TEST_SUITE_P(, DamagedPictures, testing::ValuesIn(damages));
 
 // Good pictures, but not what their 1x ones make them: 2x/tile.png must be 60 pixels square, 2x/wide.png
-// 90, and 2x/tiles.png, a sheet, must hold its frame of 60 and be no larger.
+// 90, and 2x/tiles.png, a sheet, must hold its frame of 60 and have no more pixels than 60 x 60.
 using Wrong2xPicture = StripedPictures;
 
 TEST_P(Wrong2xPicture, IsReplacedByThe1xOneAtTheSameSizeWithOneLine) { expect1xStandsIn(); }
@@ -270,19 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                "it is 30 x 30 pixels, "},
         Damage{"a pixel too large", [](const std::string&) { return plainPng(91, 91); },
                "it is 91 x 91 pixels, "},
+        Damage{"of fewer pixels, but too low for the frame",
+               [](const std::string&) { return plainPng(90, 40); }, "it is 90 x 40 pixels, "},
         Damage{"claiming the largest size over a broken body",
                [](const std::string&) { return pngClaiming(8192, 8192); }, "it is 8192 x 8192 pixels, "}));
-
-/// A list of frames, each given by its name and place in pixels.
-std::string listOf(const std::vector<std::pair<std::string, SDL_Rect>>& frames) {
-    std::string list = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>)";
-    for (const auto& [name, place] : frames)
-        list += "<key>" + name + "</key><dict><key>x</key><integer>" + std::to_string(place.x) +
-                "</integer><key>y</key><integer>" + std::to_string(place.y) +
-                "</integer><key>width</key><integer>" + std::to_string(place.w) +
-                "</integer><key>height</key><integer>" + std::to_string(place.h) + "</integer></dict>";
-    return list + "</dict></dict></plist>";
-}
 
 // Each set's sheet is laid out by itself, so the 1x picture stretched is not the 2x one: where the 2x
 // picture fails only once it is decoded, each frame of the 1x sheet is put in its 2x place.
@@ -290,9 +281,9 @@ TEST(DamagedSheet, In2xSetShowsEachFrameFromThe1xSheet) {
     const TempFolder assets;
     assets.mirror(assetsBesideProgram());
     writeStripes(assets, "pair.png", PictureSet::OneX, 1);
-    assets.write("pair.plist", listOf({{"red", {0, 0, 10, 30}}, {"blue", {20, 0, 10, 30}}}));
+    assets.write("pair.plist", sheetList({{"red", {0, 0, 10, 30}}, {"blue", {20, 0, 10, 30}}}));
     assets.write("2x/pair.png", pngClaiming(60, 60));
-    assets.write("2x/pair.plist", listOf({{"red", {40, 0, 20, 60}}, {"blue", {0, 0, 20, 60}}}));
+    assets.write("2x/pair.plist", sheetList({{"red", {40, 0, 20, 60}}, {"blue", {0, 0, 20, 60}}}));
     Game game({.assetFolder = assets.path(), .scale = 2});
     Layer& stage = game.openBlank();
     frameCache().addSheet("pair");
@@ -580,6 +571,8 @@ TEST_F(OwnDecoder, StartsWhatThreadsItCanWithTheFirstPictureAndDecodesOnTheFrame
                 decoder->decode(readPictureFile(assetPath("title.png"), "title " + std::to_string(number))));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(decoder->threadCount(), allowed);
+        // Its end waits for those alone, and not for the one that could not start.
+        EXPECT_EQ(decoder->threadsRunning(), allowed);
         if (allowed == 4) {
             EXPECT_EQ(said, "");
         } else {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace flockbash {
@@ -102,6 +104,105 @@ std::string cmykJpeg() {
     for (int component = 1; component <= 4; ++component)
         jpeg += bytesOf({component, 0});
     return jpeg + bytesOf({0, 63, 0, 0x00, 0xff, 0xd9});
+}
+
+std::string greyBlocksJpeg(const std::vector<int>& greys, int columns, int restartInterval) {
+    const int width = 8 * columns;
+    const int height = 8 * (static_cast<int>(greys.size()) / columns);
+    // Quantised by 1, so that a block's only coefficient, its DC, is 8 times its grey less 128.
+    std::string jpeg = bytesOf({0xff, 0xd8, 0xff, 0xdb, 0, 67, 0}) + std::string(64, '\x01');
+    jpeg += bytesOf({0xff, 0xc0, 0, 11, 8, height >> 8, height, width >> 8, width, 1, 1, 0x11, 0});
+    // The DC table gives each of the twelve sizes of a difference a code of four bits, the size itself;
+    // the AC table has only the end of a block, as "0".
+    jpeg += bytesOf({0xff, 0xc4, 0, 31, 0x00, 0, 0, 0, 12}) + std::string(12, '\0');
+    for (int size = 0; size < 12; ++size)
+        jpeg += static_cast<char>(size);
+    jpeg += bytesOf({0xff, 0xc4, 0, 20, 0x10, 1}) + std::string(15, '\0') + '\0';
+    if (restartInterval > 0)
+        jpeg += bytesOf({0xff, 0xdd, 0, 4, restartInterval >> 8, restartInterval});
+    jpeg += bytesOf({0xff, 0xda, 0, 8, 1, 1, 0x00, 0, 63, 0});
+
+    std::uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](std::uint32_t value, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) {
+            bits = bits << 1 | (value >> bit & 1);
+            if (++count == 8) {
+                jpeg += static_cast<char>(bits);
+                // A coded 0xff is followed by 0, so that it is not taken for a marker.
+                if (bits == 0xff)
+                    jpeg += '\0';
+                bits = 0;
+                count = 0;
+            }
+        }
+    };
+    // Each restart begins on a byte of its own, the last one filled with ones.
+    const auto fill = [&] { put(0xff, (8 - count) % 8); };
+    int previous = 0;
+    for (std::size_t block = 0; block < greys.size(); ++block) {
+        if (restartInterval > 0 && block > 0 && block % static_cast<std::size_t>(restartInterval) == 0) {
+            fill();
+            jpeg += bytesOf({0xff, 0xd0 + static_cast<int>((block / restartInterval - 1) % 8)});
+            previous = 0;
+        }
+        const int dc = 8 * (greys[block] - 128);
+        const int difference = dc - previous;
+        previous = dc;
+        int size = 0;
+        while ((std::abs(difference) >> size) != 0)
+            ++size;
+        put(static_cast<std::uint32_t>(size), 4);
+        // A negative difference is sent as itself less one, in its lowest bits.
+        put(static_cast<std::uint32_t>(difference < 0 ? difference - 1 : difference) & ((1U << size) - 1),
+            size);
+        put(0, 1);
+    }
+    fill();
+    return jpeg + bytesOf({0xff, 0xd9});
+}
+
+namespace {
+
+/// A JPEG's segments from after its start to before its scan, each from its marker, and then the rest.
+std::vector<std::string> segmentsOf(const std::string& jpeg) {
+    std::vector<std::string> segments;
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at + 1]) != 0xda) {
+        const std::size_t length =
+            static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+        segments.push_back(jpeg.substr(at, 2 + length));
+        at += 2 + length;
+    }
+    segments.push_back(jpeg.substr(at));
+    return segments;
+}
+
+} // namespace
+
+std::string withHuffmanTablesFirst(const std::string& jpeg) {
+    std::vector<std::string> segments = segmentsOf(jpeg);
+    std::stable_partition(segments.begin(), std::prev(segments.end()),
+                          [](const std::string& segment) { return segment[1] == '\xc4'; });
+    std::string moved = jpeg.substr(0, 2);
+    for (const std::string& segment : segments)
+        moved += segment;
+    return moved;
+}
+
+std::string withAppData(const std::string& jpeg, std::size_t bytes) {
+    std::string data;
+    for (std::size_t left = bytes; left > 0;) {
+        const std::size_t length = std::min<std::size_t>(left, 0xffff - 2);
+        std::string segment = "Exif" + std::string(2, '\0');
+        while (segment.size() < length)
+            segment += bytesOf({0xff, 0xc0, 0, 17, 8, 0, 1, 0, 1, 3});
+        segment.resize(length);
+        data +=
+            bytesOf({0xff, 0xe1, static_cast<int>(length + 2) >> 8, static_cast<int>(length + 2)}) + segment;
+        left -= length;
+    }
+    return jpeg.substr(0, 2) + data + jpeg.substr(2);
 }
 
 std::string convertedTo(const std::string& picture, const std::string& kind) {

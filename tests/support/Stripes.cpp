@@ -33,6 +33,16 @@ std::string sheetList(const std::string& frame, int side) {
            "</integer></dict></dict></dict></plist>";
 }
 
+std::string sheetList(const std::vector<std::pair<std::string, SDL_Rect>>& frames) {
+    std::string list = R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& [name, place] : frames)
+        list += "<key>" + name + "</key><dict><key>x</key><integer>" + std::to_string(place.x) +
+                "</integer><key>y</key><integer>" + std::to_string(place.y) +
+                "</integer><key>width</key><integer>" + std::to_string(place.w) +
+                "</integer><key>height</key><integer>" + std::to_string(place.h) + "</integer></dict>";
+    return list + "</dict></dict></plist>";
+}
+
 Color stripeAt(Game& game, Vec2 point) {
     const Color seen = game.draw().colorAt(point);
     for (const Color stripe : {color::red, green, blue}) {

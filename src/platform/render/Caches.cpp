@@ -77,36 +77,28 @@ std::optional<SheetList> readSheetListQuietly(const std::string& file, PictureSe
     return text ? parseSheetList(*text, why) : std::nullopt;
 }
 
-/// What a 2x picture must be for its parts: no larger than its density times the 1x one, to a pixel, and
-/// large enough for every part that could lie within that. A part beyond it is the list's own fault.
-Texture::TwoXCheck holdsThePartsOf(const PartPlaces& parts, const std::string& partsName, TwoXBound bound) {
-    return [&parts, &partsName, bound](PixelSize twoX, std::optional<PixelSize> oneX,
-                                       float density) -> std::optional<std::string> {
+/// What a 2x picture must be for its parts: of no more pixels than its density squared times the 1x one,
+/// to a pixel each side, and large enough for every part that could lie within that. A part beyond it is
+/// the list's own fault. Each set's sheet or atlas is packed by itself, so its 2x picture may be of
+/// another shape than its 1x one.
+Texture::TwoXCheck holdsThePartsOf(const PartPlaces& parts, const std::string& partsName) {
+    return [&parts, &partsName](PixelSize twoX, std::optional<PixelSize> oneX,
+                                float density) -> std::optional<std::string> {
         if (!oneX)
             return std::nullopt;
-        const float widest = static_cast<float>(oneX->width) * density + 1;
-        const float tallest = static_cast<float>(oneX->height) * density + 1;
-        // Whether a picture of that size is larger than the bound, and whether one within it could reach
-        // that far from its top left corner.
-        const auto isLarger = [&](float width, float height) {
-            return bound == TwoXBound::EachSide ? width >= widest || height >= tallest
-                                                : width * height >= widest * tallest;
-        };
-        const auto isWithinReach = [&](float right, float top) {
-            return bound == TwoXBound::EachSide ? right <= widest && top <= tallest
-                                                : right * top <= widest * tallest;
-        };
+        const float most = (static_cast<float>(oneX->width) * density + 1) *
+                           (static_cast<float>(oneX->height) * density + 1);
         const std::string size =
             "it is " + std::to_string(twoX.width) + " x " + std::to_string(twoX.height) + " pixels, ";
-        if (isLarger(static_cast<float>(twoX.width), static_cast<float>(twoX.height)))
-            return size + (bound == TwoXBound::EachSide ? "larger than its density times the 1x one"
-                                                        : "more than its density squared times the 1x one's");
+        if (static_cast<float>(twoX.width) * static_cast<float>(twoX.height) >= most)
+            return size + "more than its density squared times the 1x one's";
         for (const auto& [name, place] : parts) {
             if (!std::ranges::all_of(place, [](std::optional<float> number) { return number.has_value(); }))
                 continue;
             const float right = *place[0] + *place[2];
             const float top = *place[1] + *place[3];
-            if (*place[0] >= 0 && *place[1] >= 0 && isWithinReach(right, top) &&
+            // Whether a picture within the bound could reach that far from its top left corner.
+            if (*place[0] >= 0 && *place[1] >= 0 && right * top <= most &&
                 (right > static_cast<float>(twoX.width) || top > static_cast<float>(twoX.height)))
                 return size + "too small for " + partsName;
         }
@@ -153,14 +145,14 @@ std::optional<std::set<std::string, std::less<>>> framesNamedBy(const std::strin
 
 } // namespace
 
-Ref<Texture> twoXPictureOfPair(const std::string& file, const std::string& partsName, TwoXBound bound,
-                               const PartPlaces& twoX, const std::optional<PartPlaces>& oneX) {
+Ref<Texture> twoXPictureOfPair(const std::string& file, const std::string& partsName, const PartPlaces& twoX,
+                               const std::optional<PartPlaces>& oneX) {
     std::optional<Relayout> standInLayout;
     if (oneX)
         standInLayout = placesIn2x(twoX, *oneX);
     Ref<Texture> texture =
         textureCache()
-            .get(file, PictureSet::TwoX, holdsThePartsOf(twoX, partsName, bound), std::move(standInLayout))
+            .get(file, PictureSet::TwoX, holdsThePartsOf(twoX, partsName), std::move(standInLayout))
             ->texture;
     // The 1x picture stretched would not fit the 2x places: the 1x pair stands in instead.
     if (texture->standsIn()) {
@@ -196,7 +188,7 @@ void FrameCache::addSheet(const std::string& sheet) {
     std::optional<SheetList> list = loadSheetList(listFile, set);
     Ref<Texture> texture;
     if (list && set == PictureSet::TwoX) {
-        texture = twoXPictureOfPair(pictureFile, "the frames of its list", TwoXBound::EachSide, *list,
+        texture = twoXPictureOfPair(pictureFile, "the frames of its list", *list,
                                     readSheetListQuietly(listFile, PictureSet::OneX));
         if (!texture)
             list.reset();

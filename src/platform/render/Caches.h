@@ -38,17 +38,14 @@ private:
 /// its top left, each none where it is not a number.
 using PartPlaces = ByName<std::array<std::optional<float>, 4>>;
 
-/// How much larger than its 1x one a 2x picture may be: its density times as large on each side; or, for
-/// one packed by itself that may be of another shape, its density squared times as many pixels.
-enum class TwoXBound { EachSide, Pixels };
-
 /// The 2x picture of a pair whose 2x list or atlas places its parts, `partsName` ("the frames of its
-/// list"), at `twoX`, and whose 1x one at `oneX` where that could be read. It must hold them, and be
-/// within `bound`; where it is not, the 1x list and picture stand in together: it is reported, dropped,
-/// and none is given. Where it fails only once decoded, each part of the 1x picture is put in its 2x
-/// place.
-Ref<Texture> twoXPictureOfPair(const std::string& file, const std::string& partsName, TwoXBound bound,
-                               const PartPlaces& twoX, const std::optional<PartPlaces>& oneX);
+/// list"), at `twoX`, and whose 1x one at `oneX` where that could be read. Each set's is packed by
+/// itself, so the 2x picture may be of another shape than the 1x one: it must hold its parts, and have no
+/// more pixels than its density squared times the 1x one's. Where it does not, the 1x list and picture
+/// stand in together: it is reported, dropped, and none is given. Where it fails only once decoded, each
+/// part of the 1x picture is put in its 2x place.
+Ref<Texture> twoXPictureOfPair(const std::string& file, const std::string& partsName, const PartPlaces& twoX,
+                               const std::optional<PartPlaces>& oneX);
 
 /// The frames of the loaded sprite sheets, by frame name.
 class FrameCache {

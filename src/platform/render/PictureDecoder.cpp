@@ -326,6 +326,11 @@ void PictureDecoder::hold(bool isHeld) {
     shared_->queued.notify_all();
 }
 
+int PictureDecoder::threadsRunning() const {
+    const std::scoped_lock lock(shared_->mutex);
+    return shared_->threadsRunning;
+}
+
 void PictureDecoder::report(PictureJob& job) {
     for (const auto& [name, reason] : std::exchange(job.failures, {}))
         reportMissing(name, reason);

@@ -99,6 +99,8 @@ public:
     void hold(bool isHeld);
     /// Those started so far.
     int threadCount() const { return static_cast<int>(threads_.size()); }
+    /// Those that its end waits for: started, and not yet gone.
+    int threadsRunning() const;
 
 private:
     struct Shared;

@@ -78,8 +78,9 @@ PictureHeader readPng(const Bytes& bytes) {
 /// Markers that stand alone, with no segment: the restarts and TEM.
 bool standsAlone(int marker) { return marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7); }
 
-/// The size is in the frame header, which follows any number of other segments.
-PictureHeader readJpeg(const Bytes& bytes) {
+/// The size is in the frame header, which follows any number of other segments: none while the bytes
+/// end before it.
+std::optional<PictureHeader> readJpeg(const Bytes& bytes) {
     std::size_t at = 2;
     while (at < bytes.size()) {
         if (bytes.at(at) != 0xff)
@@ -105,16 +106,18 @@ PictureHeader readJpeg(const Bytes& bytes) {
             continue;
         }
         // The length, the precision, the height, the width and the number of colour components.
-        if (length < 8 || !bytes.has(at, 8))
+        if (length < 8)
+            return damaged("its header is cut short");
+        if (!bytes.has(at, 8))
             break;
         PictureHeader header = checked(bytes.bigEndian(at + 5, 2), bytes.bigEndian(at + 3, 2));
         // Grey or YCbCr; four components are CMYK, whose K would be taken for alpha.
         if (const int components = bytes.at(at + 7); header.size && components != 1 && components != 3)
-            return {.failure = "it is a JPEG of " + std::to_string(components) +
-                               " colour components, where the game draws 1 or 3"};
+            return PictureHeader{.failure = "it is a JPEG of " + std::to_string(components) +
+                                            " colour components, where the game draws 1 or 3"};
         return header;
     }
-    return damaged("its header is cut short");
+    return std::nullopt;
 }
 
 /// Why a JPEG does not reach its end marker: the decoder itself makes up what is missing, in grey.
@@ -172,9 +175,8 @@ SdlHandle<SDL_Surface> relaidOut(SDL_Surface& picture, const Relayout& layout) {
     return relaid;
 }
 
-} // namespace
-
-PictureHeader readPictureHeader(std::string_view contents) {
+/// What the header tells, or none for a JPEG whose frame header comes after these bytes.
+std::optional<PictureHeader> readHeaderSoFar(std::string_view contents) {
     const Bytes bytes(contents);
     if (isPng(bytes))
         return readPng(bytes);
@@ -184,22 +186,29 @@ PictureHeader readPictureHeader(std::string_view contents) {
     return damaged("it is neither a PNG nor a JPEG");
 }
 
+} // namespace
+
+PictureHeader readPictureHeader(std::string_view contents) {
+    return readHeaderSoFar(contents).value_or(damaged("its header is cut short"));
+}
+
 PictureFile readPictureFile(const std::filesystem::path& path, std::string name) {
-    // Enough for the header of every picture the game is built with; a JPEG whose frame header comes
-    // later is read on.
+    // Enough for the header of every picture the game is built with. Only a JPEG's frame header may come
+    // later, after any number of other segments, and only for such a one is the rest read on this thread:
+    // every other file is told from these bytes, however large it is.
     constexpr std::size_t headerBytes = 1 << 16;
     PictureFile picture{std::move(name), readFileStart(path, largestPictureBytes, headerBytes)};
     if (!picture.file.start.isWhole()) {
         picture.header.failure = whyNotRead(picture.file.start);
         return picture;
     }
-    picture.header = readPictureHeader(picture.file.start.bytes);
-    if (!picture.header.size && picture.file.rest) {
+    std::optional<PictureHeader> header = readHeaderSoFar(picture.file.start.bytes);
+    if (!header && picture.file.rest) {
         picture.file.start = readRest(picture.file);
-        picture.header = picture.file.start.isWhole()
-                             ? readPictureHeader(picture.file.start.bytes)
-                             : PictureHeader{.failure = whyNotRead(picture.file.start)};
+        header = picture.file.start.isWhole() ? readHeaderSoFar(picture.file.start.bytes)
+                                              : PictureHeader{.failure = whyNotRead(picture.file.start)};
     }
+    picture.header = header.value_or(damaged("its header is cut short"));
     if (!picture.header.size)
         picture.file = {};
     return picture;

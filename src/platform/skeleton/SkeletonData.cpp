@@ -167,9 +167,8 @@ std::optional<Atlas> loadAtlas(const std::string& file) {
             if (setHolding({picture}) == PictureSet::OneX)
                 return std::nullopt;
             const PartPlaces regions = regionsOf(source);
-            // Each set's atlas is packed by itself, so its 2x picture may be of another shape.
-            Ref<Texture> texture = twoXPictureOfPair(picture, "the regions of its atlas", TwoXBound::Pixels,
-                                                     regions, oneXRegionsOf(file, picture));
+            Ref<Texture> texture =
+                twoXPictureOfPair(picture, "the regions of its atlas", regions, oneXRegionsOf(file, picture));
             if (!texture)
                 return std::nullopt;
             return readAtlas(file, source, regions, std::move(texture), PictureSet::TwoX);
