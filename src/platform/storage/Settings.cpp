@@ -43,6 +43,8 @@ struct Reading {
     /// The system's error where it could not open or read the file, for a moment or for this user, and
     /// the file may be whole; 0 otherwise.
     int error = 0;
+    /// Whether something other than a regular file is in the file's place.
+    bool isNotAFile = false;
 };
 
 Reading readFile(const fs::path& file) {
@@ -53,13 +55,13 @@ Reading readFile(const fs::path& file) {
         return {.problem = describeError(error), .error = error};
     }
     if (!S_ISREG(status.st_mode))
-        return {.problem = notAFile(status.st_mode)};
+        return {.problem = notAFile(status.st_mode), .isNotAFile = true};
     FileBytes read = readWholeFile(file, largestFile);
     // Once more where the system says that it may work at once.
     if (read.error == EINTR || read.error == EAGAIN)
         read = readWholeFile(file, largestFile);
     if (!read.isWhole())
-        return {.problem = read.failure, .error = read.error};
+        return {.problem = read.failure, .error = read.error, .isNotAFile = read.isNotAFile};
     return {.text = std::move(read.bytes)};
 }
 
@@ -112,8 +114,9 @@ Settings::Settings(fs::path file) : file_(std::move(file)) {
     // No file: a first start.
     if (reading.error == ENOENT || reading.error == ENOTDIR)
         return;
-    if (reading.error != 0) {
-        // Nothing is known of what the file holds, so nothing is saved over it.
+    // Nothing is known of what the file holds, so nothing is saved over it; and what is no regular
+    // file, such as a player's link to a device that keeps nothing, is not the game's to move.
+    if (reading.error != 0 || reading.isNotAFile) {
         isSaving_ = false;
         std::cerr << "cannot read the settings in " << file_.string() << ": " << *reading.problem
                   << "; playing with the defaults, and this game's progress will not be saved\n";

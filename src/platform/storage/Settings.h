@@ -13,11 +13,12 @@ class Settings {
 public:
     /// A store in memory only.
     Settings() = default;
-    /// A store in a JSON file, or in the file that a link leads to. Anything in its place that is no
-    /// regular file, cannot be understood, is nested deeper than any settings need or is far larger than
-    /// any settings file, is kept aside under another name, and one line on stderr says why. A file that
-    /// the system cannot open or read, for a moment or for this user, is left as it is: the store plays
-    /// with the defaults and saves nothing, and one line says so.
+    /// A store in a JSON file, or in the file that a link leads to. A regular file that cannot be
+    /// understood, is nested deeper than any settings need or is far larger than any settings file, is
+    /// kept aside under another name, and one line on stderr says why. A file that the system cannot
+    /// open or read, for a moment or for this user, is left as it is, and so is anything in its place
+    /// that is no regular file, such as a device, a pipe or a folder, directly or behind links: the
+    /// store plays with the defaults and saves nothing, and one line says so.
     explicit Settings(std::filesystem::path file);
 
     int getInt(const std::string& key, int fallback = 0) const;
