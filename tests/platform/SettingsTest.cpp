@@ -547,6 +547,8 @@ TEST_F(SettingsFile, ASaveThatTheNextStartWouldRefuseIsNotMade) {
 TEST_F(SettingsFile, TwoGamesSavingAtOnceLeaveAWholeFileAtEveryMoment) {
     // As two windows of the game opened on one store by mistake, on a slow disk.
     constexpr int saves = 300;
+    // Both find the file: a game that found none would keep the other's first save and save no more.
+    folder.write("settings.json", R"({"gold": 0, "copy": 0})");
     const TempFolder logs;
     std::vector<pid_t> games;
     for (const char* game : {"a", "b"}) {
@@ -616,6 +618,108 @@ TEST_F(SettingsFile, ADeviceInItsPlaceStaysThere) {
                         "will not be saved\n");
     EXPECT_TRUE(fs::is_character_file(file));
     EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsFile, AFirstSaveKeepsAFileThatAppearedSinceTheStartFoundNone) {
+    using faults::Call;
+    const std::string restored = R"({"gold": 7, "haveItem1": true})";
+    const struct {
+        const char* name;
+        /// While the store is opened, and while it saves.
+        std::optional<faults::Fault> atStart, atSave;
+        /// Whether the file is there when the store is opened.
+        bool isThere;
+    } cases[] = {
+        // As `rm` then `cp` of a backup while the game starts: the look finds it, the open does not.
+        {"gone for the open", faults::Fault{Call::Open, ENOENT, "settings.json", 1}, std::nullopt, true},
+        {"made after the start", std::nullopt, std::nullopt, false},
+        // A file system that cannot rename without replacing, such as one on the network.
+        {"made after the start, on a file system that cannot rename without replacing", std::nullopt,
+         faults::Fault{Call::Rename, EINVAL, ".new"}, false},
+    };
+    for (const auto& [name, atStart, atSave, isThere] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(file);
+        if (isThere)
+            folder.write("settings.json", restored);
+        if (atStart)
+            faults::inject(*atStart);
+        Settings store(file);
+        faults::clear();
+        folder.write("settings.json", restored);
+        if (atSave)
+            faults::inject(*atSave);
+        CaptureStderr();
+        for (const int gold : {1000, 1001}) {
+            store.setInt("gold", gold);
+            store.flush();
+        }
+        faults::clear();
+        const std::string said = GetCapturedStderr();
+        EXPECT_EQ(said,
+                  "the settings in " + file.string() +
+                      " appeared after this game started and are kept as they are; this game's progress "
+                      "will not be saved\n");
+        EXPECT_EQ(folder.read("settings.json"), restored);
+        EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+        EXPECT_EQ(Settings(file).getInt("gold"), 7);
+    }
+}
+
+TEST_F(SettingsFile, ASaveInPlaceWhoseFolderCannotBeSyncedIsMadeAndSaysSo) {
+    Settings store(file);
+    store.setInt("gold", 5);
+    // The folder alone, not the draft inside it.
+    faults::inject({.call = faults::Call::Fsync,
+                    .error = EIO,
+                    .name = fs::canonical(folder.path()).string(),
+                    .isWholeName = true});
+    CaptureStderr();
+    store.flush();
+    faults::clear();
+    EXPECT_EQ(GetCapturedStderr(), "saved the settings to " + file.string() +
+                                       ", but cannot sync its folder: Input/output error: the save may not "
+                                       "outlast a power cut\n");
+    EXPECT_EQ(store.flushed("gold"), "5");
+    EXPECT_EQ(Settings(file).getInt("gold"), 5);
+    // It counts as the first save: the next one replaces the file.
+    store.setInt("gold", 6);
+    CaptureStderr();
+    store.flush();
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(Settings(file).getInt("gold"), 6);
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeIsReportedWithMkdirsReason) {
+    if (!canHideFiles())
+        GTEST_SKIP() << "file modes do not hold here";
+    // As the user nobody, whose home does not exist and cannot be made.
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path locked = folder / "locked/flockbash/settings.json";
+    std::string said;
+    std::thread([&] {
+        obeyFileModes();
+        CaptureStderr();
+        Settings store(locked);
+        store.setInt("gold", 5);
+        store.flush();
+        said = GetCapturedStderr();
+    }).join();
+    EXPECT_EQ(said, "cannot save the settings to " + locked.string() + ": cannot make its folder " +
+                        (folder / "locked/flockbash").string() + ": Permission denied\n");
+}
+
+TEST_F(SettingsFile, ANameAsLongAsTheDiskTakesIsSaved) {
+    // With ".json", 250 bytes: a draft that added its 13 to the whole would pass the limit of 255.
+    const fs::path longFile = folder / (std::string(245, 's') + ".json");
+    Settings store(longFile);
+    store.setInt("gold", 5);
+    CaptureStderr();
+    store.flush();
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(Settings(longFile).getInt("gold"), 5);
+    EXPECT_THAT(folder.names(), testing::ElementsAre(longFile.filename()));
 }
 
 } // namespace

@@ -112,8 +112,10 @@ std::string fileText(const std::map<std::string, std::string>& values) {
 Settings::Settings(fs::path file) : file_(std::move(file)) {
     Reading reading = readFile(file_);
     // No file: a first start.
-    if (reading.error == ENOENT || reading.error == ENOTDIR)
+    if (reading.error == ENOENT || reading.error == ENOTDIR) {
+        isNew_ = true;
         return;
+    }
     // Nothing is known of what the file holds, so nothing is saved over it; and what is no regular
     // file, such as a player's link to a device that keeps nothing, is not the game's to move.
     if (reading.error != 0 || reading.isNotAFile) {
@@ -152,11 +154,22 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 void Settings::flush() {
     if (values_ == flushed_ || !isSaving_)
         return;
-    const std::optional<std::string> problem = file_.empty() ? std::nullopt : write();
-    if (!problem)
+    const Written written = file_.empty() ? Written{} : write();
+    if (written.isMade()) {
         flushed_ = values_;
-    else
-        std::cerr << "cannot save the settings to " << file_.string() << ": " << *problem << '\n';
+        isNew_ = false;
+        if (!written.unsynced.empty())
+            std::cerr << "saved the settings to " << file_.string() << ", but " << written.unsynced
+                      << ": the save may not outlast a power cut\n";
+    } else if (isNew_ && written.error == EEXIST) {
+        // Made since this game found none, as by a backup being restored: the player's, not ours.
+        isSaving_ = false;
+        std::cerr << "the settings in " << file_.string()
+                  << " appeared after this game started and are kept as they are; this game's progress will "
+                     "not be saved\n";
+    } else {
+        std::cerr << "cannot save the settings to " << file_.string() << ": " << written.failure << '\n';
+    }
 }
 
 std::optional<std::string> Settings::flushed(const std::string& key) const {
@@ -164,15 +177,17 @@ std::optional<std::string> Settings::flushed(const std::string& key) const {
     return found == flushed_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<std::string> Settings::write() const {
+Written Settings::write() const {
     const std::string text = fileText(values_);
     // The next start would set such a file aside, and all of the player's progress with it.
     if (text.size() > static_cast<std::size_t>(largestFile))
-        return "it would hold " + std::to_string(text.size()) + " bytes, more than the " +
-               std::to_string(largestFile) + " that a start reads; the old file is kept";
+        return {.failure = "it would hold " + std::to_string(text.size()) + " bytes, more than the " +
+                           std::to_string(largestFile) + " that a start reads; the old file is kept"};
+    const fs::path folder = file_.parent_path();
     std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    return writeWholeFile(file_, text);
+    if (!folder.empty() && !fs::create_directories(folder, error) && error)
+        return {.failure = "cannot make its folder " + folder.string() + ": " + error.message()};
+    return writeWholeFile(file_, text, isNew_ ? Existing::Keep : Existing::Replace);
 }
 
 } // namespace flockbash

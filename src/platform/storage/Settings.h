@@ -7,6 +7,8 @@
 
 namespace flockbash {
 
+struct Written;
+
 /// The key-value store that lasts from one launch to the next. A key that is missing, or whose value
 /// has the wrong type, gives its default.
 class Settings {
@@ -29,7 +31,9 @@ public:
     /// Stores every change at once: killed at any moment, the file holds the old values or the new.
     /// The file keeps its mode and its owner. Another game saving to the same file at once takes a draft
     /// of its own: the last to finish wins, whole. A failure, or values too large for the next start to
-    /// read, is reported on stderr, the old file stays whole and play goes on.
+    /// read, is reported on stderr, the old file stays whole and play goes on. Where the store found no
+    /// file, its first save replaces none that has appeared since: it keeps that one, says so, and
+    /// saves nothing more.
     void flush();
     /// The JSON text that the last flush stored for `key`.
     std::optional<std::string> flushed(const std::string& key) const;
@@ -38,14 +42,15 @@ private:
     /// Values stay compact JSON text, so that those of unknown keys and types survive as they were read.
     using Values = std::map<std::string, std::string>;
 
-    /// Gives what went wrong, or nothing when the file holds the values.
-    std::optional<std::string> write() const;
+    Written write() const;
 
     std::filesystem::path file_;
     Values values_;
     Values flushed_;
     /// False when the file could not be read, and so must not be saved over.
     bool isSaving_ = true;
+    /// True from a start that found no file until the first save is made.
+    bool isNew_ = false;
 };
 
 Settings& settings();
