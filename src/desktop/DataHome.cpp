@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -15,7 +16,14 @@ UserFolders UserFolders::ofThisProcess() {
     std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    // An account whose entries are longer than the suggestion needs more room; far more than any
+    // account's is a database gone wrong.
+    constexpr std::size_t largestBuffer = 1 << 20;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < largestBuffer)
+        buffer.resize(buffer.size() * 2);
+    if (error == 0 && found && found->pw_dir)
         folders.accountHome = found->pw_dir;
     return folders;
 }

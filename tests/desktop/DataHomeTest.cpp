@@ -1,4 +1,5 @@
 #include "desktop/DataHome.h"
+#include "platform/SystemFaults.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -74,6 +76,19 @@ TEST(DataHome, TheStoreIsOpenedWhereTheRulesPutItOrNowhere) {
         fs::remove_all(folder / "home");
         fs::remove_all(folder / "account");
     }
+}
+
+TEST(DataHome, AnAccountWithLongEntriesKeepsItsHome) {
+    const std::string home = UserFolders::ofThisProcess().accountHome;
+    if (home.empty())
+        GTEST_SKIP() << "this user has no home in the password database";
+    // Entries longer than the first room made for them, three times over.
+    faults::inject({.call = faults::Call::Account, .error = ERANGE, .name = "", .times = 3});
+    EXPECT_EQ(UserFolders::ofThisProcess().accountHome, home);
+    // A database that never finds room enough gives no home, and does not hold the start.
+    faults::inject({.call = faults::Call::Account, .error = ERANGE, .name = ""});
+    EXPECT_EQ(UserFolders::ofThisProcess().accountHome, "");
+    faults::clear();
 }
 
 /// The real game, started off screen in `folder` with only these variables, until its first save, which

@@ -7,11 +7,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace flockbash {
 namespace {
@@ -84,6 +89,13 @@ TEST(CheckFile, TakesAPlainFileOfAnySizeUnreadAndRefusesTheRestWithoutWaiting) {
 }
 
 fs::perms permissions(const fs::path& file) { return fs::status(file).permissions(); }
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
 
 /// A folder that holds an old file, under its own name and behind a link.
 struct OldFile : testing::Test {
@@ -236,6 +248,141 @@ TEST(ReadFileStart, ReadsTheRestFromTheFileItOpened) {
     FileStart whole = readFileStart(folder / "small", 10, 20);
     EXPECT_FALSE(whole.rest);
     EXPECT_EQ(readRest(whole).bytes, "0123456789");
+}
+
+TEST(ReadWholeFile, GoesOnThroughSignalsAtTheOpenAndAtTheRead) {
+    const TempFolder folder;
+    writeFile(folder / "file", "bytes");
+    for (const faults::Call call : {faults::Call::Open, faults::Call::Read}) {
+        SCOPED_TRACE(call == faults::Call::Open ? "open" : "read");
+        // More than once in a row, as a busy process's timer can.
+        faults::inject({.call = call, .error = EINTR, .name = "file", .times = 3});
+        const FileBytes read = readWholeFile(folder / "file", 10);
+        faults::clear();
+        EXPECT_TRUE(read.isWhole()) << read.failure;
+        EXPECT_EQ(read.bytes, "bytes");
+    }
+}
+
+/// How often each folder was opened to be listed while `write` ran.
+std::map<std::string, int> foldersReadBy(const std::function<void()>& write) {
+    std::vector<std::string> reads;
+    faults::watchFolderReads(&reads);
+    write();
+    faults::watchFolderReads(nullptr);
+    std::map<std::string, int> counts;
+    for (const std::string& read : reads)
+        ++counts[fs::weakly_canonical(read).string()];
+    return counts;
+}
+
+TEST(WriteWholeFile, ReadsEachFolderOnceARunAndCleansUpTheLeftDraftsOfEveryFileInIt) {
+    const TempFolder folder;
+    for (const char* inner : {"one", "two"}) {
+        fs::create_directory(folder / inner);
+        // Left by killed writes of two of the files.
+        for (const char* draft : {"a.0123abcd.new", "b.4567cdef.new"})
+            writeFile(folder / inner / draft, "");
+    }
+    const std::map<std::string, int> reads = foldersReadBy([&] {
+        for (int round = 0; round < 3; ++round) {
+            for (const char* file : {"one/a", "one/b", "one/c", "two/a", "two/b"})
+                ASSERT_EQ(writeWholeFile(folder / file, "bytes"), std::nullopt) << file;
+        }
+    });
+    const std::string canonical = fs::canonical(folder.path()).string();
+    EXPECT_THAT(reads, ElementsAre(std::pair(canonical + "/one", 1), std::pair(canonical + "/two", 1)));
+    EXPECT_THAT(namesIn(folder / "one"), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(namesIn(folder / "two"), ElementsAre("a", "b"));
+}
+
+/// A write of `bytes` to `file` in a process of its own, killed once its draft is there: the draft it
+/// leaves, as a write killed on any disk would.
+void leaveADraft(const fs::path& file, const std::string& bytes) {
+    const std::size_t before = namesIn(file.parent_path()).size();
+    const pid_t writer = fork();
+    if (writer == 0) {
+        // A byte a second: the draft is there long before the write ends.
+        faults::slowDown(1'000'000, 1);
+        writeWholeFile(file, bytes);
+        _exit(0);
+    }
+    for (int tries = 0; tries < 10'000 && namesIn(file.parent_path()).size() == before; ++tries) {
+        if (waitpid(writer, nullptr, WNOHANG) == writer)
+            return;
+        usleep(1000);
+    }
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+}
+
+/// Whether every character of `name` is whole UTF-8.
+bool isWholeUtf8(const std::string& name) {
+    for (std::size_t at = 0; at < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 0;
+        if (length == 0 || at + length > name.size())
+            return false;
+        for (std::size_t next = at + 1; next < at + length; ++next) {
+            if ((static_cast<unsigned char>(name[next]) & 0xC0) != 0x80)
+                return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+TEST(WriteWholeFile, TakesANameAsLongAsTheDiskTakesAndCleansUpItsDrafts) {
+    const TempFolder folder;
+    // The longest that a draft could add its 13 bytes to, the shortest that it could not, and the longest
+    // name there is; two names that differ only past the start a draft keeps of them; and one whose cut
+    // would fall within a character.
+    const std::string start(240, 'n');
+    std::string accented(232, 'n');
+    for (int letter = 0; letter < 9; ++letter)
+        accented += "\u00e9";
+    const std::string names[] = {std::string(242, 'n'), std::string(243, 'n'), std::string(255, 'n'),
+                                 start + "-first.png",  start + "-other.png",  accented + ".png"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        leaveADraft(folder / name, "the bytes of a killed write");
+    }
+    const std::set<std::string> drafts = namesIn(folder.path());
+    EXPECT_EQ(drafts.size(), std::size(names));
+    EXPECT_TRUE(std::ranges::all_of(drafts, isWholeUtf8));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        EXPECT_EQ(writeWholeFile(folder / name, name), std::nullopt);
+        EXPECT_EQ(folder.read(name), name);
+        // This file's draft is gone, and those of the files not written yet are still there.
+        EXPECT_EQ(namesIn(folder.path()).size(), std::size(names));
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::set<std::string>(std::begin(names), std::end(names)));
+}
+
+TEST(WriteWholeFile, KeepsAFileThatIsThereWhereAskedToEvenWhereRenamesCannotKeepOne) {
+    using faults::Call;
+    for (const bool canKeep : {true, false}) {
+        for (const bool isThere : {false, true}) {
+            SCOPED_TRACE(std::string(canKeep ? "" : "a file system that cannot rename without replacing, ") +
+                         (isThere ? "a file there" : "none there"));
+            const TempFolder folder;
+            if (isThere)
+                writeFile(folder / "file", "old bytes");
+            if (!canKeep)
+                faults::inject({.call = Call::Rename, .error = EINVAL, .name = ".new"});
+            const Written written = writeWholeFile(folder / "file", "new bytes", Existing::Keep);
+            faults::clear();
+            EXPECT_EQ(written.isMade(), !isThere) << written.failure;
+            EXPECT_EQ(written.error, isThere ? EEXIST : 0);
+            EXPECT_EQ(folder.read("file"), isThere ? "old bytes" : "new bytes");
+            EXPECT_THAT(folder.names(), ElementsAre("file"));
+        }
+    }
 }
 
 } // namespace

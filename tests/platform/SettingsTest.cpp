@@ -9,8 +9,11 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -238,7 +242,15 @@ struct Hostile {
     void (*check)(const TempFolder& folder) = [](const TempFolder&) {};
     void (*save)(Settings& store) = [](Settings& store) { store.flush(); };
     bool isSaved = true;
+    /// Whether it is left where it is, so that the next start says the same line.
+    bool isLeftAlone = false;
 };
+
+/// Nothing but the settings' place, and what `also` names, is in the folder.
+void expectOnly(const TempFolder& folder, std::set<std::string> also = {}) {
+    also.insert("settings.json");
+    EXPECT_EQ(folder.names(), also);
+}
 
 void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
 
@@ -257,12 +269,66 @@ const Hostile hostileFiles[] = {
              EXPECT_LE(fs::file_size(folder / "settings.json"), swollen.size() + 64);
              EXPECT_EQ(Settings(folder / "settings.json").flushed("later"), later);
          }},
+    // What is no regular file is not the game's: a device, a pipe, a socket or a folder, directly or
+    // behind links, stays where it is, and nothing is saved over it.
     {.name = "pipe",
      .make = [](const TempFolder& folder) { mkfifo((folder / "settings.json").c_str(), 0644); },
      .isRead = false,
-     .line = "a named pipe",
+     .line = "a named pipe, not a file; playing with the defaults",
      .check =
-         [](const TempFolder& folder) { EXPECT_TRUE(fs::is_fifo(folder / "settings.json.unreadable")); }},
+         [](const TempFolder& folder) {
+             EXPECT_TRUE(fs::is_fifo(folder / "settings.json"));
+             expectOnly(folder);
+         },
+     .isSaved = false,
+     .isLeftAlone = true},
+    {.name = "link_to_a_device",
+     .make = [](const TempFolder& folder) { fs::create_symlink("/dev/null", folder / "settings.json"); },
+     .isRead = false,
+     .line = "a device, not a file; playing with the defaults",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(fs::read_symlink(folder / "settings.json"), "/dev/null");
+             EXPECT_TRUE(fs::is_character_file("/dev/null"));
+             expectOnly(folder);
+         },
+     .isSaved = false,
+     .isLeftAlone = true},
+    {.name = "links_to_a_pipe",
+     .make =
+         [](const TempFolder& folder) {
+             mkfifo((folder / "pipe").c_str(), 0644);
+             fs::create_symlink("pipe", folder / "hop");
+             fs::create_symlink("hop", folder / "settings.json");
+         },
+     .isRead = false,
+     .line = "a named pipe, not a file; playing with the defaults",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_EQ(fs::read_symlink(folder / "settings.json"), "hop");
+             EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+             expectOnly(folder, {"hop", "pipe"});
+         },
+     .isSaved = false,
+     .isLeftAlone = true},
+    {.name = "socket",
+     .make =
+         [](const TempFolder& folder) {
+             sockaddr_un address{.sun_family = AF_UNIX};
+             (folder / "settings.json").string().copy(address.sun_path, sizeof address.sun_path - 1);
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             close(socket);
+         },
+     .isRead = false,
+     .line = "a socket, not a file; playing with the defaults",
+     .check =
+         [](const TempFolder& folder) {
+             EXPECT_TRUE(fs::is_socket(folder / "settings.json"));
+             expectOnly(folder);
+         },
+     .isSaved = false,
+     .isLeftAlone = true},
     {.name = "link",
      .make =
          [](const TempFolder& folder) {
@@ -289,11 +355,14 @@ const Hostile hostileFiles[] = {
              folder.write("settings.json/inside", "");
          },
      .isRead = false,
-     .line = "a directory",
+     .line = "a directory, not a file; playing with the defaults",
      .check =
          [](const TempFolder& folder) {
-             EXPECT_TRUE(fs::exists(folder / "settings.json.unreadable/inside"));
-         }},
+             EXPECT_TRUE(fs::is_regular_file(folder / "settings.json/inside"));
+             expectOnly(folder);
+         },
+     .isSaved = false,
+     .isLeftAlone = true},
     {.name = "overflowing_number",
      .make = [](const TempFolder& folder) { folder.write("settings.json", R"({"gold": 7, "x": 1e999})"); },
      .isRead = false,
@@ -379,10 +448,13 @@ TEST_P(HostileFile, StartsWithEveryValidValueAndSaysOneLineAtMost) {
     }
     EXPECT_FALSE(store.getBool("isEffect", true));
 
-    // Whatever was set aside stays aside: the next start is a quiet one.
+    // Whatever was set aside stays aside: the next start is a quiet one. What was left alone is met again.
     CaptureStderr();
     const Settings next(file);
-    EXPECT_EQ(GetCapturedStderr(), "");
+    if (hostile.isLeftAlone)
+        EXPECT_EQ(GetCapturedStderr(), said);
+    else
+        EXPECT_EQ(GetCapturedStderr(), "");
     EXPECT_EQ(next.getInt("gold"), hostile.isRead ? 7 : 0);
     EXPECT_EQ(next.getBool("haveItem1"), hostile.isRead);
     EXPECT_EQ(next.getBool("isEffect", true), !hostile.isSaved);
@@ -475,6 +547,8 @@ TEST_F(SettingsFile, ASaveThatTheNextStartWouldRefuseIsNotMade) {
 TEST_F(SettingsFile, TwoGamesSavingAtOnceLeaveAWholeFileAtEveryMoment) {
     // As two windows of the game opened on one store by mistake, on a slow disk.
     constexpr int saves = 300;
+    // Both find the file: a game that found none would keep the other's first save and save no more.
+    folder.write("settings.json", R"({"gold": 0, "copy": 0})");
     const TempFolder logs;
     std::vector<pid_t> games;
     for (const char* game : {"a", "b"}) {
@@ -528,6 +602,124 @@ TEST_F(SettingsFile, TwoGamesSavingAtOnceLeaveAWholeFileAtEveryMoment) {
     EXPECT_EQ(last.getInt("gold"), saves);
     EXPECT_EQ(last.getInt("copy"), saves);
     EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsFile, ADeviceInItsPlaceStaysThere) {
+    // As /dev/null, in the test's own folder.
+    if (mknod(file.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "only root may make a device";
+    CaptureStderr();
+    Settings store(file);
+    store.setInt("gold", 5);
+    store.flush();
+    const std::string said = GetCapturedStderr();
+    EXPECT_EQ(said, "cannot read the settings in " + file.string() +
+                        ": it is a device, not a file; playing with the defaults, and this game's progress "
+                        "will not be saved\n");
+    EXPECT_TRUE(fs::is_character_file(file));
+    EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(SettingsFile, AFirstSaveKeepsAFileThatAppearedSinceTheStartFoundNone) {
+    using faults::Call;
+    const std::string restored = R"({"gold": 7, "haveItem1": true})";
+    const struct {
+        const char* name;
+        /// While the store is opened, and while it saves.
+        std::optional<faults::Fault> atStart, atSave;
+        /// Whether the file is there when the store is opened.
+        bool isThere;
+    } cases[] = {
+        // As `rm` then `cp` of a backup while the game starts: the look finds it, the open does not.
+        {"gone for the open", faults::Fault{Call::Open, ENOENT, "settings.json", 1}, std::nullopt, true},
+        {"made after the start", std::nullopt, std::nullopt, false},
+        // A file system that cannot rename without replacing, such as one on the network.
+        {"made after the start, on a file system that cannot rename without replacing", std::nullopt,
+         faults::Fault{Call::Rename, EINVAL, ".new"}, false},
+    };
+    for (const auto& [name, atStart, atSave, isThere] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove(file);
+        if (isThere)
+            folder.write("settings.json", restored);
+        if (atStart)
+            faults::inject(*atStart);
+        Settings store(file);
+        faults::clear();
+        folder.write("settings.json", restored);
+        if (atSave)
+            faults::inject(*atSave);
+        CaptureStderr();
+        for (const int gold : {1000, 1001}) {
+            store.setInt("gold", gold);
+            store.flush();
+        }
+        faults::clear();
+        const std::string said = GetCapturedStderr();
+        EXPECT_EQ(said,
+                  "the settings in " + file.string() +
+                      " appeared after this game started and are kept as they are; this game's progress "
+                      "will not be saved\n");
+        EXPECT_EQ(folder.read("settings.json"), restored);
+        EXPECT_THAT(folder.names(), testing::ElementsAre("settings.json"));
+        EXPECT_EQ(Settings(file).getInt("gold"), 7);
+    }
+}
+
+TEST_F(SettingsFile, ASaveInPlaceWhoseFolderCannotBeSyncedIsMadeAndSaysSo) {
+    Settings store(file);
+    store.setInt("gold", 5);
+    // The folder alone, not the draft inside it.
+    faults::inject({.call = faults::Call::Fsync,
+                    .error = EIO,
+                    .name = fs::canonical(folder.path()).string(),
+                    .isWholeName = true});
+    CaptureStderr();
+    store.flush();
+    faults::clear();
+    EXPECT_EQ(GetCapturedStderr(), "saved the settings to " + file.string() +
+                                       ", but cannot sync its folder: Input/output error: the save may not "
+                                       "outlast a power cut\n");
+    EXPECT_EQ(store.flushed("gold"), "5");
+    EXPECT_EQ(Settings(file).getInt("gold"), 5);
+    // It counts as the first save: the next one replaces the file.
+    store.setInt("gold", 6);
+    CaptureStderr();
+    store.flush();
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(Settings(file).getInt("gold"), 6);
+}
+
+TEST_F(SettingsFile, AFolderThatCannotBeMadeIsReportedWithMkdirsReason) {
+    if (!canHideFiles())
+        GTEST_SKIP() << "file modes do not hold here";
+    // As the user nobody, whose home does not exist and cannot be made.
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path locked = folder / "locked/flockbash/settings.json";
+    std::string said;
+    std::thread([&] {
+        obeyFileModes();
+        CaptureStderr();
+        Settings store(locked);
+        store.setInt("gold", 5);
+        store.flush();
+        said = GetCapturedStderr();
+    }).join();
+    EXPECT_EQ(said, "cannot save the settings to " + locked.string() + ": cannot make its folder " +
+                        (folder / "locked/flockbash").string() + ": Permission denied\n");
+}
+
+TEST_F(SettingsFile, ANameAsLongAsTheDiskTakesIsSaved) {
+    // With ".json", 250 bytes: a draft that added its 13 to the whole would pass the limit of 255.
+    const fs::path longFile = folder / (std::string(245, 's') + ".json");
+    Settings store(longFile);
+    store.setInt("gold", 5);
+    CaptureStderr();
+    store.flush();
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(Settings(longFile).getInt("gold"), 5);
+    EXPECT_THAT(folder.names(), testing::ElementsAre(longFile.filename()));
 }
 
 } // namespace

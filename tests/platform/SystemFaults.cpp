@@ -1,6 +1,9 @@
 #include "platform/SystemFaults.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@ std::atomic<int> timesLeft = 0;
 std::atomic<unsigned> delay = 0;
 std::atomic<std::size_t> largestWrite = 0;
 std::vector<std::pair<dev_t, ino_t>>* syncs = nullptr;
+std::vector<std::string>* folderReads = nullptr;
 
 std::string nameOf(int descriptor) {
     char link[64];
@@ -31,7 +35,8 @@ std::string nameOf(int descriptor) {
 
 /// Whether this call fails, and then with errno set.
 bool fails(Call call, const std::string& name) {
-    if (!injected || injected->call != call || name.find(injected->name) == std::string::npos)
+    if (!injected || injected->call != call ||
+        (injected->isWholeName ? name != injected->name : name.find(injected->name) == std::string::npos))
         return false;
     if (injected->times >= 0 && timesLeft.fetch_sub(1) <= 0)
         return false;
@@ -66,6 +71,14 @@ void clear() {
 }
 
 void watchSyncs(std::vector<std::pair<dev_t, ino_t>>* into) { syncs = into; }
+
+void watchFolderReads(std::vector<std::string>* into) { folderReads = into; }
+
+/// The C library's own, for the calls that no system call stands for.
+template <typename Function>
+Function* next(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
 
 } // namespace flockbash::faults
 
@@ -122,4 +135,30 @@ extern "C" int rename(const char* from, const char* to) {
     if (fails(Call::Rename, std::string(from) + '\n' + to))
         return -1;
     return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+    if (fails(Call::Rename, std::string(from) + '\n' + to))
+        return -1;
+    return static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" DIR* opendir(const char* path) {
+    if (folderReads)
+        folderReads->emplace_back(path);
+    return next<DIR*(const char*)>("opendir")(path);
+}
+
+extern "C" DIR* fdopendir(int descriptor) {
+    if (folderReads)
+        folderReads->push_back(nameOf(descriptor));
+    return next<DIR*(int)>("fdopendir")(descriptor);
+}
+
+extern "C" int getpwuid_r(uid_t user, passwd* entry, char* buffer, size_t size, passwd** found) {
+    if (fails(Call::Account, "")) {
+        *found = nullptr;
+        return errno;
+    }
+    return next<int(uid_t, passwd*, char*, size_t, passwd**)>("getpwuid_r")(user, entry, buffer, size, found);
 }

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <vector>
 
 namespace flockbash {
 
@@ -42,16 +44,52 @@ fs::path followLinks(fs::path file) {
     return file;
 }
 
-/// Drafts are named `NAME.XXXXXXXX.new`, beside the file NAME, eight hexadecimal digits apart.
+/// Drafts are named `STEM.XXXXXXXX.new`, beside the file, eight hexadecimal digits apart. The stem is the
+/// file's own name where the draft's fits within the folder's limit; of a longer name it is the start and
+/// a digest of the whole, so that the drafts of two long names that start alike stay apart.
 constexpr std::size_t draftMarkLength = 8;
 constexpr std::string_view draftEnd = ".new";
+constexpr std::size_t draftAdded = 1 + draftMarkLength + draftEnd.size();
+/// Linux's own, where the file system tells none.
+constexpr std::size_t usualNameLimit = 255;
 
-bool isDraftOf(const std::string& candidate, const std::string& name) {
-    if (candidate.size() != name.size() + 1 + draftMarkLength + draftEnd.size() ||
-        !candidate.starts_with(name) || candidate[name.size()] != '.' || !candidate.ends_with(draftEnd))
-        return false;
-    const std::string_view mark = std::string_view(candidate).substr(name.size() + 1, draftMarkLength);
-    return mark.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+/// FNV-1a: the same for a name in every run, so that a later run knows an earlier one's drafts.
+std::uint32_t digest(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : name)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return hash;
+}
+
+std::string draftStem(const std::string& name, std::size_t nameLimit) {
+    if (name.size() + draftAdded <= nameLimit)
+        return name;
+    // A tilde and eight hexadecimal digits.
+    constexpr std::size_t digestLength = 9;
+    std::size_t kept = nameLimit > draftAdded + digestLength ? nameLimit - draftAdded - digestLength : 0;
+    // Not inside a character of UTF-8, whose later bytes are 10xxxxxx.
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+        --kept;
+    char mark[digestLength + 1];
+    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(digest(name)));
+    return name.substr(0, kept) + mark;
+}
+
+bool isMark(std::string_view mark) {
+    return mark.size() == draftMarkLength &&
+           mark.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// Whether a name is a draft of some file.
+bool looksLikeDraft(std::string_view candidate) {
+    return candidate.size() > draftAdded && candidate.ends_with(draftEnd) &&
+           candidate[candidate.size() - draftAdded] == '.' &&
+           isMark(candidate.substr(candidate.size() - draftAdded + 1, draftMarkLength));
+}
+
+bool isDraftOf(const std::string& candidate, const std::string& stem) {
+    return candidate.size() == stem.size() + draftAdded && candidate.starts_with(stem) &&
+           looksLikeDraft(candidate);
 }
 
 /// A name for a draft that no other write is likely to have picked.
@@ -69,27 +107,79 @@ std::string draftMark() {
 
 /// A draft that nobody holds locked belongs to a write that ended before it could rename it: a write
 /// holds its draft's lock from its first moment to after its rename.
-void removeLeftDrafts(const fs::path& target) {
-    const std::string name = target.filename().string();
-    const fs::path folder = target.parent_path();
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.empty() ? "." : folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const fs::path draft = entry->path();
-        if (!isDraftOf(draft.filename().string(), name))
-            continue;
-        const int descriptor = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
-        if (descriptor < 0)
-            continue;
-        struct stat opened {};
-        struct stat named {};
-        // Still the file that was locked, and not one that took its name since it was opened.
-        if (fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            flock(descriptor, LOCK_EX | LOCK_NB) == 0 && lstat(draft.c_str(), &named) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            unlink(draft.c_str());
+void removeIfLeft(const fs::path& draft) {
+    const int descriptor = open(draft.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    // Still the file that was locked, and not one that took its name since it was opened.
+    if (fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        flock(descriptor, LOCK_EX | LOCK_NB) == 0 && lstat(draft.c_str(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        unlink(draft.c_str());
+    close(descriptor);
+}
+
+/// What the first write into a folder in this run found there.
+struct Folder {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::size_t nameLimit = usualNameLimit;
+    /// The names that looked like drafts, less those cleaned up since.
+    std::vector<std::string> drafts;
+};
+
+Folder readFolder(const fs::path& folder, std::string path, const struct stat& named) {
+    Folder read{.path = std::move(path), .device = named.st_dev, .inode = named.st_ino};
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return read;
+    if (const long limit = fpathconf(descriptor, _PC_NAME_MAX); limit > 0)
+        read.nameLimit = static_cast<std::size_t>(limit);
+    DIR* const entries = fdopendir(descriptor);
+    if (entries == nullptr) {
         close(descriptor);
+        return read;
     }
+    while (const dirent* entry = readdir(entries)) {
+        if (looksLikeDraft(entry->d_name))
+            read.drafts.emplace_back(entry->d_name);
+    }
+    closedir(entries);
+    return read;
+}
+
+/// Cleans up the drafts of `target` that ended writes left, having read its folder at the first write
+/// into it in this run, so that no later write costs more for a folder of many files. Gives the longest
+/// name that the folder takes.
+std::size_t cleanUpBeside(const fs::path& target) {
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    struct stat named {};
+    // Where there is no folder, the draft's open says why.
+    if (stat(folder.c_str(), &named) != 0)
+        return usualNameLimit;
+    std::error_code error;
+    std::string path = fs::absolute(folder, error).lexically_normal().string();
+    static std::mutex lock;
+    static std::vector<Folder> folders;
+    const std::scoped_lock held(lock);
+    // By its path and what it is, so that neither a folder made anew in the same place nor another that
+    // got its inode passes for one read before.
+    auto known = std::ranges::find_if(folders, [&](const Folder& known) {
+        return known.path == path && known.device == named.st_dev && known.inode == named.st_ino;
+    });
+    if (known == folders.end())
+        known = folders.insert(folders.end(), readFolder(folder, std::move(path), named));
+    const std::string stem = draftStem(target.filename().string(), known->nameLimit);
+    std::erase_if(known->drafts, [&](const std::string& name) {
+        if (!isDraftOf(name, stem))
+            return false;
+        removeIfLeft(folder / name);
+        return true;
+    });
+    return known->nameLimit;
 }
 
 /// A new file of this write's own beside `target`, locked, or why there is none.
@@ -97,16 +187,20 @@ struct Draft {
     fs::path path;
     int descriptor = -1;
     std::string failure;
+    int error = 0;
 };
 
-Draft makeDraft(const fs::path& target, mode_t mode) {
+Draft makeDraft(const fs::path& target, mode_t mode, std::size_t nameLimit) {
+    const std::string stem = draftStem(target.filename().string(), nameLimit);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        Draft draft{.path = fs::path(target) += "." + draftMark() + std::string(draftEnd)};
+        Draft draft{.path = target.parent_path() / (stem + "." + draftMark() + std::string(draftEnd))};
         draft.descriptor = open(draft.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (draft.descriptor < 0 && errno == EEXIST)
             continue;
-        if (draft.descriptor < 0)
-            return {.failure = describeError(errno)};
+        if (draft.descriptor < 0) {
+            const int error = errno;
+            return {.failure = describeError(error), .error = error};
+        }
         // A file system without locks has none to take; its drafts are never cleaned up.
         const bool isLocked = flock(draft.descriptor, LOCK_EX | LOCK_NB) == 0;
         if (!isLocked && errno != EWOULDBLOCK)
@@ -146,8 +240,8 @@ std::optional<std::string> writeAndSync(int descriptor, std::string_view bytes) 
     return std::nullopt;
 }
 
-/// Syncs a folder, so that a new name in it outlasts a power cut.
-std::optional<std::string> syncFolder(const fs::path& folder) {
+/// Syncs a folder, so that a new name in it outlasts a power cut. Gives why not, or nothing.
+std::string syncFolder(const fs::path& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         return "cannot sync its folder: " + describeError(errno);
@@ -155,45 +249,74 @@ std::optional<std::string> syncFolder(const fs::path& folder) {
     const bool isSynced = fsync(descriptor) == 0 || errno == EINVAL;
     const int error = errno;
     close(descriptor);
-    return isSynced ? std::nullopt : std::optional("cannot sync its folder: " + describeError(error));
+    return isSynced ? std::string() : "cannot sync its folder: " + describeError(error);
+}
+
+Written failed(int error) { return {.failure = describeError(error), .error = error}; }
+
+/// Gives the draft the file's name: in place of the old file, or only where no file has taken the name.
+Written putInPlace(const fs::path& draft, const fs::path& target, Existing existing) {
+    if (existing == Existing::Replace)
+        return std::rename(draft.c_str(), target.c_str()) == 0 ? Written{} : failed(errno);
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    // A file system that cannot rename so, such as one on the network, can link: a new name that is
+    // taken already fails all the same.
+    if (errno != EINVAL && errno != ENOSYS)
+        return failed(errno);
+    if (link(draft.c_str(), target.c_str()) != 0)
+        return failed(errno);
+    unlink(draft.c_str());
+    return {};
 }
 
 } // namespace
 
-std::optional<std::string> writeWholeFile(const fs::path& file, std::string_view bytes) {
+Written writeWholeFile(const fs::path& file, std::string_view bytes, Existing existing) {
     const fs::path target = followLinks(file);
     // The new file is as private, or as shared, as the one it replaces, and belongs to the same user.
     struct stat replaced {};
     const bool isReplacing = lstat(target.c_str(), &replaced) == 0;
     if (!isReplacing && errno != ENOENT)
-        return describeError(errno);
+        return failed(errno);
+    if (isReplacing && existing == Existing::Keep)
+        return failed(EEXIST);
     // A pipe or a device in the file's place would take the bytes, or hold the writer, and never be a file.
     if (isReplacing && !S_ISREG(replaced.st_mode))
-        return notAFile(replaced.st_mode);
+        return {.failure = notAFile(replaced.st_mode)};
     const mode_t mode = isReplacing ? replaced.st_mode & 0777 : 0644;
 
-    removeLeftDrafts(target);
-    Draft draft = makeDraft(target, mode);
+    Draft draft = makeDraft(target, mode, cleanUpBeside(target));
     if (draft.descriptor < 0)
-        return draft.failure;
+        return {.failure = draft.failure, .error = draft.error};
     if (isReplacing)
         giveAway(draft.descriptor, replaced);
     // Exactly the mode asked for, whatever the process's mask takes away. A file system without modes
     // refuses, and the file is written all the same.
     fchmod(draft.descriptor, mode);
-    std::optional<std::string> problem = writeAndSync(draft.descriptor, bytes);
+    Written written;
+    if (const std::optional<std::string> problem = writeAndSync(draft.descriptor, bytes))
+        written.failure = *problem;
     // The lock lasts until the rename is done, through a second descriptor; the first one's close is the
     // last word of a disk that reports a failed write only there.
     const int keeper = dup(draft.descriptor);
-    if (close(draft.descriptor) != 0 && !problem)
-        problem = describeError(errno);
-    if (!problem && std::rename(draft.path.c_str(), target.c_str()) != 0)
-        problem = describeError(errno);
-    if (problem)
+    if (close(draft.descriptor) != 0 && written.isMade())
+        written = failed(errno);
+    if (written.isMade())
+        written = putInPlace(draft.path, target, existing);
+    if (!written.isMade())
         unlink(draft.path.c_str());
     if (keeper >= 0)
         close(keeper);
-    return problem ? problem : syncFolder(target.parent_path());
+    // The file holds the bytes by now, whatever the folder's sync says.
+    if (written.isMade())
+        written.unsynced = syncFolder(target.parent_path());
+    return written;
+}
+
+std::optional<std::string> writeWholeFile(const fs::path& file, std::string_view bytes) {
+    Written written = writeWholeFile(file, bytes, Existing::Replace);
+    return written.isMade() ? std::nullopt : std::optional(std::move(written.failure));
 }
 
 std::string notAFile(unsigned mode) {
@@ -226,9 +349,10 @@ Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest
     struct stat status {};
     if (fstat(descriptor.get(), &status) != 0)
         read = systemError(errno);
-    else if (!S_ISREG(status.st_mode))
+    else if (!S_ISREG(status.st_mode)) {
         read.failure = notAFile(status.st_mode);
-    else if (static_cast<std::uintmax_t>(status.st_size) > largest)
+        read.isNotAFile = true;
+    } else if (static_cast<std::uintmax_t>(status.st_size) > largest)
         read.failure = tooLarge(static_cast<std::uintmax_t>(status.st_size), largest);
     else if (isToBeRead)
         read.bytes.reserve(static_cast<std::size_t>(status.st_size));

@@ -20,6 +20,8 @@ struct FileBytes {
     /// The system's error where it was one (ENOENT, EACCES, EIO, ...), or 0 when the file was opened and
     /// is simply not one to read: not a regular file, or larger than the bound.
     int error = 0;
+    /// Whether what was opened is something other than a regular file, such as a device or a folder.
+    bool isNotAFile = false;
 
     bool isWhole() const { return failure.empty(); }
 };
@@ -32,13 +34,38 @@ FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t larges
 /// regular file that can be read.
 FileBytes checkFile(const std::filesystem::path& file);
 
+/// What a write does with a file that is already in its place.
+enum class Existing {
+    /// Takes its place, and its mode and owner with it.
+    Replace,
+    /// Leaves it as it is, and fails with EEXIST: a write that found no file there must not replace one
+    /// that has appeared since.
+    Keep,
+};
+
+/// How a write ended.
+struct Written {
+    /// Why the file does not hold the bytes; empty where it does.
+    std::string failure;
+    /// The system's error of the failure where it was one; EEXIST where a file to be kept is there.
+    int error = 0;
+    /// Where the file holds the bytes but its folder could not be synced, why: the new file may not
+    /// outlast a power cut.
+    std::string unsynced;
+
+    bool isMade() const { return failure.empty(); }
+};
+
 /// Writes `bytes` as the whole of `file`, or of the file that its links lead to, so that a link stays
 /// one. They go into a draft of this write's own beside it, which takes the name only once it is whole
 /// and on the disk; then the folder is synced. The new file has the mode and, where this process may
 /// give it, the owner of the one it replaces; a new one is 0644. Anything but a regular file in the
-/// file's place is refused. Gives what went wrong, or nothing; on a failure before the rename the old
-/// file is as it was and no draft is left. Drafts that killed writes left are cleaned up, and never one
-/// that another write is filling.
+/// file's place is refused. On a failure the old file is as it was and no draft is left. A draft's name
+/// stays within what the folder's file system takes, however long the file's own. The drafts that killed
+/// writes left are cleaned up at the first write into their folder in this process, which is the one
+/// time it reads the folder, and never one that another write is filling.
+Written writeWholeFile(const std::filesystem::path& file, std::string_view bytes, Existing existing);
+/// The same, replacing what is there; what went wrong, or nothing where the file holds the bytes.
 std::optional<std::string> writeWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// A file's descriptor, closed when it goes.

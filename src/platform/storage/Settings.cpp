@@ -43,6 +43,8 @@ struct Reading {
     /// The system's error where it could not open or read the file, for a moment or for this user, and
     /// the file may be whole; 0 otherwise.
     int error = 0;
+    /// Whether something other than a regular file is in the file's place.
+    bool isNotAFile = false;
 };
 
 Reading readFile(const fs::path& file) {
@@ -53,13 +55,13 @@ Reading readFile(const fs::path& file) {
         return {.problem = describeError(error), .error = error};
     }
     if (!S_ISREG(status.st_mode))
-        return {.problem = notAFile(status.st_mode)};
+        return {.problem = notAFile(status.st_mode), .isNotAFile = true};
     FileBytes read = readWholeFile(file, largestFile);
     // Once more where the system says that it may work at once.
     if (read.error == EINTR || read.error == EAGAIN)
         read = readWholeFile(file, largestFile);
     if (!read.isWhole())
-        return {.problem = read.failure, .error = read.error};
+        return {.problem = read.failure, .error = read.error, .isNotAFile = read.isNotAFile};
     return {.text = std::move(read.bytes)};
 }
 
@@ -110,10 +112,13 @@ std::string fileText(const std::map<std::string, std::string>& values) {
 Settings::Settings(fs::path file) : file_(std::move(file)) {
     Reading reading = readFile(file_);
     // No file: a first start.
-    if (reading.error == ENOENT || reading.error == ENOTDIR)
+    if (reading.error == ENOENT || reading.error == ENOTDIR) {
+        isNew_ = true;
         return;
-    if (reading.error != 0) {
-        // Nothing is known of what the file holds, so nothing is saved over it.
+    }
+    // Nothing is known of what the file holds, so nothing is saved over it; and what is no regular
+    // file, such as a player's link to a device that keeps nothing, is not the game's to move.
+    if (reading.error != 0 || reading.isNotAFile) {
         isSaving_ = false;
         std::cerr << "cannot read the settings in " << file_.string() << ": " << *reading.problem
                   << "; playing with the defaults, and this game's progress will not be saved\n";
@@ -149,11 +154,22 @@ bool Settings::getBool(const std::string& key, bool fallback) const {
 void Settings::flush() {
     if (values_ == flushed_ || !isSaving_)
         return;
-    const std::optional<std::string> problem = file_.empty() ? std::nullopt : write();
-    if (!problem)
+    const Written written = file_.empty() ? Written{} : write();
+    if (written.isMade()) {
         flushed_ = values_;
-    else
-        std::cerr << "cannot save the settings to " << file_.string() << ": " << *problem << '\n';
+        isNew_ = false;
+        if (!written.unsynced.empty())
+            std::cerr << "saved the settings to " << file_.string() << ", but " << written.unsynced
+                      << ": the save may not outlast a power cut\n";
+    } else if (isNew_ && written.error == EEXIST) {
+        // Made since this game found none, as by a backup being restored: the player's, not ours.
+        isSaving_ = false;
+        std::cerr << "the settings in " << file_.string()
+                  << " appeared after this game started and are kept as they are; this game's progress will "
+                     "not be saved\n";
+    } else {
+        std::cerr << "cannot save the settings to " << file_.string() << ": " << written.failure << '\n';
+    }
 }
 
 std::optional<std::string> Settings::flushed(const std::string& key) const {
@@ -161,15 +177,17 @@ std::optional<std::string> Settings::flushed(const std::string& key) const {
     return found == flushed_.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<std::string> Settings::write() const {
+Written Settings::write() const {
     const std::string text = fileText(values_);
     // The next start would set such a file aside, and all of the player's progress with it.
     if (text.size() > static_cast<std::size_t>(largestFile))
-        return "it would hold " + std::to_string(text.size()) + " bytes, more than the " +
-               std::to_string(largestFile) + " that a start reads; the old file is kept";
+        return {.failure = "it would hold " + std::to_string(text.size()) + " bytes, more than the " +
+                           std::to_string(largestFile) + " that a start reads; the old file is kept"};
+    const fs::path folder = file_.parent_path();
     std::error_code error;
-    fs::create_directories(file_.parent_path(), error);
-    return writeWholeFile(file_, text);
+    if (!folder.empty() && !fs::create_directories(folder, error) && error)
+        return {.failure = "cannot make its folder " + folder.string() + ": " + error.message()};
+    return writeWholeFile(file_, text, isNew_ ? Existing::Keep : Existing::Replace);
 }
 
 } // namespace flockbash
