@@ -234,6 +234,8 @@ TEST(ReadFileStart, ReadsTheRestFromTheFileItOpened) {
         ASSERT_TRUE(start.start.isWhole());
         EXPECT_EQ(start.start.bytes, bytes.substr(0, start.start.bytes.size()));
         EXPECT_GE(start.start.bytes.size(), 10U);
+        // Room for the start alone, until the rest is read.
+        EXPECT_LT(start.start.bytes.capacity(), 1000U);
         EXPECT_TRUE(start.rest);
         meanwhile(folder / "file");
         const FileBytes read = readRest(start);

@@ -334,9 +334,10 @@ std::string notAFile(unsigned mode) {
 namespace {
 
 /// The file opened, without blocking, and checked on its descriptor: a regular file within the bound. Room
-/// for its bytes is made where they are to be read.
+/// is made for as many of its bytes as are to be read now, `reading` at most, and no more: a large file
+/// whose start tells that it is no use costs only its start.
 Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest, FileBytes& read,
-                       bool isToBeRead = true) {
+                       std::uintmax_t reading) {
     int opened = -1;
     do
         opened = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -354,8 +355,9 @@ Descriptor openChecked(const std::filesystem::path& file, std::uintmax_t largest
         read.isNotAFile = true;
     } else if (static_cast<std::uintmax_t>(status.st_size) > largest)
         read.failure = tooLarge(static_cast<std::uintmax_t>(status.st_size), largest);
-    else if (isToBeRead)
-        read.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    else
+        read.bytes.reserve(
+            static_cast<std::size_t>(std::min(static_cast<std::uintmax_t>(status.st_size), reading)));
     return descriptor;
 }
 
@@ -396,7 +398,7 @@ void Descriptor::reset() {
 
 FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t largest) {
     FileBytes read;
-    const Descriptor descriptor = openChecked(file, largest, read);
+    const Descriptor descriptor = openChecked(file, largest, read, largest);
     if (descriptor)
         readOn(descriptor, largest, largest + 1, read);
     if (!read.isWhole())
@@ -406,13 +408,13 @@ FileBytes readWholeFile(const std::filesystem::path& file, std::uintmax_t larges
 
 FileBytes checkFile(const std::filesystem::path& file) {
     FileBytes checked;
-    openChecked(file, std::numeric_limits<std::uintmax_t>::max(), checked, false);
+    openChecked(file, std::numeric_limits<std::uintmax_t>::max(), checked, 0);
     return checked;
 }
 
 FileStart readFileStart(const std::filesystem::path& file, std::uintmax_t largest, std::size_t count) {
     FileStart opened{.largest = largest};
-    Descriptor descriptor = openChecked(file, largest, opened.start);
+    Descriptor descriptor = openChecked(file, largest, opened.start, count);
     if (descriptor && !readOn(descriptor, largest, count, opened.start))
         opened.rest = std::move(descriptor);
     if (!opened.start.isWhole())
