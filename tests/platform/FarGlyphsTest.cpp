@@ -2,20 +2,18 @@
 // letters still read.
 
 #include "platform/text/Label.h"
+#include "support/Child.h"
 #include "support/Game.h"
 #include "support/MissingLines.h"
 #include "support/Pixels.h"
 #include "support/TempFolder.h"
 
-#include <poll.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <csignal>
 #include <fstream>
 
 namespace flockbash {
@@ -164,56 +162,6 @@ void limitAddressSpace() {
 #endif
 }
 
-/// Runs `play` in a child, so that a case that dies or hangs fails rather than taking the tests with it,
-/// and gives what it wrote on its standard error. Empty `trouble` when it ended well.
-struct ChildRun {
-    std::string trouble;
-    std::string log;
-};
-
-ChildRun runInChild(const std::function<void()>& play) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {"no pipe"};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        // Nothing may reach the test runner that this process is a copy of.
-        try {
-            play();
-        } catch (const std::exception& error) {
-            std::cerr << "thrown: " << error.what() << '\n';
-            _exit(2);
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    ChildRun run;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    for (char buffer[4096];;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd waiting{ends[0], POLLIN, 0};
-        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
-            kill(child, SIGKILL);
-            run.trouble = "it was still going after 60 s";
-            break;
-        }
-        const ssize_t count = read(ends[0], buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        run.log.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (run.trouble.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        run.trouble = "it ended with status " + std::to_string(status);
-    return run;
-}
-
 /// The lines of `log` that start with `start`.
 std::vector<std::string> linesStarting(const std::string& log, const std::string& start) {
     std::istringstream stream(log);
@@ -231,33 +179,36 @@ TEST(FarReachingGlyphs, DrawTheirLettersAsWithoutTheirFarPartsWithinAPageOfMemor
     assets.write("near.ttf", lettersFont(false));
     assets.write("far.ttf", lettersFont(true));
 
-    const ChildRun run = runInChild([&] {
-        Game game({.assetFolder = assets.path()});
-        Layer& stage = game.openBlank();
-        const auto drawn = [&](const std::string& font, const TextStyle& style) {
-            TextStyle inFont = style;
-            inFont.font = font;
-            const Ref<Label> label = Label::create("ITJI", inFont);
-            stage.add(label, {.at = screenCentre});
-            Pixels pixels = Pixels::of(game.draw());
-            label->removeFromParent();
-            return pixels;
-        };
-        // At 40 points, 80 pixels on the page: the specks lie 9,600 pixels out on each side.
-        const std::vector<TextStyle> styles{{.size = 40, .color = color::red},
-                                            {.size = 40, .color = color::red, .outline = {color::yellow, 6}}};
-        std::vector<Pixels> near;
-        for (const TextStyle& style : styles)
-            near.push_back(drawn("near.ttf", style));
-        limitAddressSpace();
-        for (std::size_t i = 0; i < styles.size(); ++i) {
-            const testing::AssertionResult same = areSame(near[i], drawn("far.ttf", styles[i]));
-            std::cerr << "style " << i << ": " << (same ? "as near" : same.message()) << '\n';
-        }
-        for (const Event& event : game.events)
-            std::cerr << "event: " << event.words.front() << ", " << event.words.back() << '\n';
-        game.events.clear();
-    });
+    const ChildRun run = runInChild(
+        [&] {
+            Game game({.assetFolder = assets.path()});
+            Layer& stage = game.openBlank();
+            const auto drawn = [&](const std::string& font, const TextStyle& style) {
+                TextStyle inFont = style;
+                inFont.font = font;
+                const Ref<Label> label = Label::create("ITJI", inFont);
+                stage.add(label, {.at = screenCentre});
+                Pixels pixels = Pixels::of(game.draw());
+                label->removeFromParent();
+                return pixels;
+            };
+            // At 40 points, 80 pixels on the page: the specks lie 9,600 pixels out on each side.
+            const std::vector<TextStyle> styles{
+                {.size = 40, .color = color::red},
+                {.size = 40, .color = color::red, .outline = {color::yellow, 6}}};
+            std::vector<Pixels> near;
+            for (const TextStyle& style : styles)
+                near.push_back(drawn("near.ttf", style));
+            limitAddressSpace();
+            for (std::size_t i = 0; i < styles.size(); ++i) {
+                const testing::AssertionResult same = areSame(near[i], drawn("far.ttf", styles[i]));
+                std::cerr << "style " << i << ": " << (same ? "as near" : same.message()) << '\n';
+            }
+            for (const Event& event : game.events)
+                std::cerr << "event: " << event.words.front() << ", " << event.words.back() << '\n';
+            game.events.clear();
+        },
+        60s);
     EXPECT_EQ(run.trouble, "");
     EXPECT_THAT(linesStarting(run.log, "style "), ElementsAre("style 0: as near", "style 1: as near"));
     // Once for each letter, at whatever size or outline it is drawn.

@@ -9,20 +9,17 @@
 #include "platform/skeleton/Skeleton.h"
 #include "platform/storage/Assets.h"
 #include "platform/text/Label.h"
+#include "support/Child.h"
 #include "support/Game.h"
 #include "support/MissingLines.h"
 #include "support/TempFolder.h"
 
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 
 namespace flockbash {
 namespace {
@@ -31,62 +28,6 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-/// How a case ran in a process of its own.
-struct ChildRun {
-    /// Empty when it ended well.
-    std::string trouble;
-    std::vector<std::string> missingLines;
-};
-
-/// Runs `play` in a child, so that a case that hangs fails rather than holding up the tests, and gives
-/// what it wrote about missing things.
-ChildRun runInChild(const std::function<void()>& play) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {"no pipe"};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        // A throw must end the child here, not run the rest of the tests in a copy of this process.
-        try {
-            play();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "threw: %s\n", error.what());
-            _exit(3);
-        } catch (...) {
-            _exit(3);
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    ChildRun run;
-    std::string log;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (char buffer[4096];;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd waiting{ends[0], POLLIN, 0};
-        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
-            kill(child, SIGKILL);
-            run.trouble = "it was still going after 30 s";
-            break;
-        }
-        const ssize_t count = read(ends[0], buffer, sizeof buffer);
-        if (count <= 0)
-            break;
-        log.append(buffer, static_cast<std::size_t>(count));
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (run.trouble.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-        run.trouble = "it ended with status " + std::to_string(status);
-    run.missingLines = missingLines(log);
-    return run;
-}
 
 /// Reads one of every kind of file, with the pictures of that scale, and plays music and an effect.
 void useEveryKind(const std::filesystem::path& assets, float scale) {
@@ -197,19 +138,19 @@ TEST_P(RefusedFile, IsOneLineAndTheGameGoesOn) {
     const TempFolder assets;
     assets.mirror(assetsBesideProgram());
     refusal.damage(assets, refusal.file);
-    const ChildRun run = runInChild([&] { useEveryKind(assets.path(), refusal.scale); });
+    const ChildRun run = runInChild([&] { useEveryKind(assets.path(), refusal.scale); }, 30s);
     EXPECT_EQ(run.trouble, "");
     if (refusal.next)
-        EXPECT_THAT(run.missingLines, ElementsAre(StartsWith(refusal.line), StartsWith(refusal.next)));
+        EXPECT_THAT(missingLines(run.log), ElementsAre(StartsWith(refusal.line), StartsWith(refusal.next)));
     else
-        EXPECT_THAT(run.missingLines, ElementsAre(StartsWith(refusal.line)));
+        EXPECT_THAT(missingLines(run.log), ElementsAre(StartsWith(refusal.line)));
 }
 
 TEST(WholeAssets, AreReadWithoutALine) {
     for (const float scale : {1, 2}) {
-        const ChildRun run = runInChild([&] { useEveryKind(assetsBesideProgram(), scale); });
+        const ChildRun run = runInChild([&] { useEveryKind(assetsBesideProgram(), scale); }, 30s);
         EXPECT_EQ(run.trouble, "") << "at scale " << scale;
-        EXPECT_THAT(run.missingLines, IsEmpty()) << "at scale " << scale;
+        EXPECT_THAT(missingLines(run.log), IsEmpty()) << "at scale " << scale;
     }
 }
 
